@@ -4,6 +4,7 @@
 #include "questionwindow/frmMain.h"
 
 #include "platform/forms/App.h"
+#include "printing/QuestionWindowCalls.h"
 #include "printing/frmID.h"
 
 namespace questionwindow {
@@ -11,3 +12,14 @@ namespace questionwindow {
 void frmMain::mnuUser_Click() { forms::form<printing::frmID>().Show(); }
 
 } // namespace questionwindow
+
+void printing::showQuestionWindowUser(const QString& lastName)
+{
+    forms::form<questionwindow::frmMain>().txtUser->setText(lastName);
+}
+
+void printing::refreshQuestionWindowUsers()
+{
+    if (forms::App::current().isLoaded<questionwindow::frmMain>())
+        forms::form<questionwindow::frmMain>().Data4->refresh();
+}
