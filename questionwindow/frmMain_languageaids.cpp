@@ -20,7 +20,8 @@ using forms::bestEffort;
 // Spelling while typing in the question window: the checker reports a word
 // of the focused edit box that is not in its dictionaries. One suggestion
 // replaces the word at once; two or more are offered in the "Suggestions"
-// popup at the word, the first five of them; none leaves the word alone.
+// popup at the word, the first five of them, unless the user has just left
+// the box; none leaves the word alone.
 
 namespace {
 
@@ -59,6 +60,11 @@ void frmMain::VSSpell1_WordFlagged(int start, int length, bool& handled)
         handled = true;
         return;
     }
+    // A word left behind is not asked about: the popup would take the click
+    // and the keys meant for the field the user went to. The toolbar's spell
+    // check still finds it.
+    if (VSSpell1->focusLeaving())
+        return;
 
     // Every showing starts from hidden items, so none shows a stale spelling.
     for (int j = 1; j <= offeredSuggestions; ++j)

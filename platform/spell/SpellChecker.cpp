@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 namespace spell {
@@ -158,6 +159,7 @@ void SpellChecker::checkTypedWord()
 // the editor it was typed into.
 void SpellChecker::checkLeftWord()
 {
+    const QScopedValueRollback<bool> leaving(focusLeaving_, true);
     // The closing key just typed is checked first, as it would have been.
     if (checkPending_)
         checkTypedWord();

@@ -25,7 +25,8 @@ class TextTarget;
 // answers it may change the text freely. A word still being typed when the
 // user leaves the editor by Tab or the mouse is checked as the focus leaves
 // (answers seldom end in punctuation), while the editor still counts as
-// the one reported about. The flagged word then is word(),
+// the one reported about; focusLeaving() tells such a report from one made
+// while typing. The flagged word then is word(),
 // its suggestions suggestionCount() and suggestion(i), and wordPosition()
 // where it stands on the screen.
 class SpellChecker : public QObject {
@@ -62,6 +63,10 @@ public:
     // Watches a line or text editor; null stops watching.
     void attach(QWidget* editor);
     QWidget* attached() const { return editor_; }
+    // True while a word is reported as the focus leaves the editor: the
+    // user is already on the way to another place, and whoever answers must
+    // take neither the focus nor the next click or key.
+    bool focusLeaving() const { return focusLeaving_; }
 
     // ---- The spelling dialog ---------------------------------------------------------
     // While off, checkText() checks nothing: a run that was cancelled ends.
@@ -117,6 +122,7 @@ private:
     int insertAt_ = 0;      // where the closing character lands
     bool wordOpen_ = false; // keys went into a word no closing character has ended yet
     bool openBeforeKey_ = false;
+    bool focusLeaving_ = false;
 
     bool dialogEnabled_ = false;
     int errorsHandled_ = 0;

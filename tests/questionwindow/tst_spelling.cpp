@@ -174,8 +174,9 @@ private slots:
     }
 
     // Answers seldom end in punctuation: the last word is checked when the
-    // box is left by Tab or the mouse, and answered in that box, never in
-    // the one the focus arrives in.
+    // box is left by Tab or the mouse, and corrected in that box, never in
+    // the one the focus arrives in. A word with several suggestions opens no
+    // popup then: the user is on the way elsewhere.
     void lastWordCheckedWhenTheBoxIsLeft_data()
     {
         QTest::addColumn<QString>("box");
@@ -185,8 +186,8 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("one suggestion, Tab") << "txtA" << "hydrnat" << false << -2 << "Open the hydrant";
         QTest::newRow("one suggestion, mouse") << "txtNotes" << "hydrnat" << true << -2 << "Open the hydrant";
-        QTest::newRow("popup, Tab") << "txtQuestion" << "captian" << false << 2 << "Open the caption";
-        QTest::newRow("popup, mouse") << "txtD" << "captian" << true << 1 << "Open the captain";
+        QTest::newRow("several, Tab") << "txtQuestion" << "captian" << false << -2 << "Open the captian";
+        QTest::newRow("several, mouse") << "txtD" << "captian" << true << -2 << "Open the captian";
         QTest::newRow("correct word") << "txtB" << "hydrant" << false << -2 << "Open the hydrant";
     }
     void lastWordCheckedWhenTheBoxIsLeft()
@@ -224,6 +225,37 @@ private slots:
         QVERIFY(answers.allUsed());
         for (auto it = others.cbegin(); it != others.cend(); ++it)
             QCOMPARE(it.key()->text(), it.value());
+    }
+
+    // A new question's last answer left by a click into the correct-answer
+    // box: the click and the letter typed next land in that box, whatever
+    // the left word's suggestions.
+    void leavingTakesNoClickOrKey_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("several suggestions") << "Flat axe" << "Flat axe";
+        QTest::newRow("several suggestions, longer word") << "Pry baar" << "Pry baar";
+        QTest::newRow("one suggestion") << "Open the hydrnat" << "Open the hydrant";
+    }
+    void leavingTakesNoClickOrKey()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        auto& w = shownHoseChapter(true);
+        w.cmdNew->click();
+        QVERIFY(w.txtD->text().isEmpty());
+        testsupport::SpellingAnswers answers;
+        focus(w.txtD);
+        typeAtEnd(w.txtD, typed);
+        QTest::mouseClick(w.txtAnswer->editor(), Qt::LeftButton);
+        QTRY_VERIFY(w.txtAnswer->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.popupItems, QList<QStringList>{});
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(w.txtAnswer->text(), QStringLiteral("C"));
+        QCOMPARE(w.txtD->text(), result);
     }
 
     // A popup never shows a spelling of an earlier one.

@@ -419,8 +419,8 @@ private slots:
     }
 
     // A word still open when the user leaves the editor by Tab or the mouse
-    // is checked then, in the editor it was typed into; the focus arriving
-    // in the next editor checks nothing there. A word already checked, a
+    // is checked then, in the editor it was typed into, and reported as left
+    // behind; the focus arriving in the next editor checks nothing there. A word already checked, a
     // text nobody typed into and a locked editor are left alone.
     void leftWordsFlagged_data()
     {
@@ -489,6 +489,7 @@ private slots:
         QStringList seen;
         connect(c.get(), &SpellChecker::wordFlagged, this, [&](int start, int length, bool&) {
             const bool inLeft = c->attached() == left && left->hasFocus();
+            QCOMPARE(c->focusLeaving(), !inLeft);
             seen << QStringLiteral("%1@%2 %3")
                         .arg(c->word())
                         .arg(start)
