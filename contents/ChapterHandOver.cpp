@@ -51,6 +51,14 @@ void handOver(const SetStep& loadSet, const SetStep& describeSet)
         describeSet(*window);
 }
 
+// The palette is put away once the question window is in front, so no other
+// window becomes active and loads it again; the next touch loads it afresh.
+void putPaletteAway()
+{
+    if (forms::App::current().isLoaded<editing::frmQ>())
+        form<editing::frmQ>().Unload();
+}
+
 } // namespace
 
 void openChapter(const QString& title)
@@ -61,17 +69,13 @@ void openChapter(const QString& title)
             window.questionSet().countStep();
         },
         [&](frmMain& window) {
-            // The palette is put away once the question window is in front, so
-            // no other window becomes active and loads it again; the next
-            // touch loads it afresh.
-            if (forms::App::current().isLoaded<editing::frmQ>())
-                form<editing::frmQ>().Unload();
+            putPaletteAway();
             window.questionSet().setMarker(title);
             window.questionSet().setCaption(title);
         });
 }
 
-void openWholeBank()
+void openWholeBank(bool closePalette)
 {
     handOver(
         [](frmMain& window) {
@@ -81,7 +85,11 @@ void openWholeBank()
             window.offerWholeBankRenumbering();
         },
         // Named again after the activation, for the same reason as a chapter.
-        [](frmMain& window) { window.questionSet().setMarker(markers::wholeBank); });
+        [&](frmMain& window) {
+            if (closePalette)
+                putPaletteAway();
+            window.questionSet().setMarker(markers::wholeBank);
+        });
 }
 
 } // namespace contents

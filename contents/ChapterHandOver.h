@@ -16,7 +16,7 @@ void openChapter(const QString& title);
 
 // Shows the question window on the whole question table in stored order,
 // marked "Snore", with its count; database numbers may then be renumbered,
-// chapter numbers not.
-void openWholeBank();
+// chapter numbers not. The chapter palette closes when `closePalette` says so.
+void openWholeBank(bool closePalette);
 
 } // namespace contents

@@ -44,6 +44,9 @@ struct ContentsDesign {
     forms::PanelDesign thirdPanel;
     // Set: Exit keeps this caption colour whatever the skin says.
     std::optional<int> exitCaptionColor;
+    // "The Entire Test" closes the chapter palette, which would otherwise lie
+    // over the question window's menus.
+    bool entireTestClosesPalette;
 };
 
 // The table of contents of one bank: the chapter buttons over the skin's

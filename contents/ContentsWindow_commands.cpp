@@ -20,13 +20,13 @@ namespace contents {
 using forms::form;
 
 // ---- "The Entire Test" --------------------------------------------------------------
-// Every question of the program, not only this bank's. The chapter palette
-// stays open.
+// Every question of the program, not only this bank's. The main table of
+// contents leaves the chapter palette open, the bank windows close it.
 
 void ContentsWindow::cmdAll_Click()
 {
     txtK->setText(markers::wholeBank);
-    openWholeBank();
+    openWholeBank(design_.entireTestClosesPalette);
 }
 
 // ---- Exit and closing ------------------------------------------------------------------

@@ -22,6 +22,7 @@ const ContentsDesign design = {
     .bankPanel = "Test Bank #1",
     .thirdPanel = {"", "Corvix 318 - Raze Verudev E/RE Drillmate 4.1", "", "", 5},
     .exitCaptionColor = std::nullopt,
+    .entireTestClosesPalette = false,
 };
 
 } // namespace

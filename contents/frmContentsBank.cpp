@@ -26,6 +26,7 @@ constexpr ContentsDesign userBank(forms::WindowShape shape, int bank, WindowButt
         .bankPanel = bankPanel,
         .thirdPanel = {"User", "", "Current User", "", 5},
         .exitCaptionColor = 0x0070F0, // red 240, green 112, blue 0
+        .entireTestClosesPalette = true,
     };
 }
 
