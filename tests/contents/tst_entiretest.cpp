@@ -2,7 +2,6 @@
 #include "support/ProgramFixture.h"
 
 #include "ContentsTestWindows.h"
-#include "editing/frmQ.h"
 #include "platform/forms/Hourglass.h"
 #include "questionwindow/frmMain.h"
 
@@ -69,31 +68,6 @@ private slots:
         for (records.moveFirst(); !records.eof(); records.moveNext())
             shown << records.field(QStringLiteral("ID")).value().toString();
         QCOMPARE(shown, queryColumn(db(), "SELECT ID FROM table1 ORDER BY rowid"));
-    }
-
-    // A bank window's "The Entire Test" closes the chapter palette, which
-    // would lie over the question window's menus; the main table of
-    // contents leaves it open.
-    void chapterPaletteClosesInTheBankWindows_data()
-    {
-        QTest::addColumn<int>("bank");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("bank 1") << 1 << false;
-        QTest::newRow("bank II") << 2 << true;
-        QTest::newRow("bank III") << 3 << true;
-    }
-    void chapterPaletteClosesInTheBankWindows()
-    {
-        QFETCH(int, bank);
-        QFETCH(bool, closes);
-        contentsWindow(bank).Show();
-        contentsWindow(bank).mnuPallete->trigger();
-        QVERIFY(form<editing::frmQ>().isVisible());
-        QTest::mouseClick(entireTestButton(bank), Qt::LeftButton);
-        QCOMPARE(form<frmMain>().txtQ->text(), QStringLiteral("Snore"));
-        QCOMPARE(fixture->app.isLoaded<editing::frmQ>(), !closes);
-        if (!closes)
-            QVERIFY(form<editing::frmQ>().isVisible());
     }
 
     // The whole table is "Snore" even when another contents window, with a

@@ -308,15 +308,30 @@ private slots:
         QCOMPARE(form<questionwindow::frmMain>().txtQ->text(), captains);
     }
 
-    // "The Entire Test" leaves the palette open.
-    void entireTestLeavesThePaletteOpen()
+    // "The Entire Test" of the main table of contents leaves the palette
+    // open; that of a bank window closes it, as its chapter buttons do, so
+    // it does not lie over the question window's menus.
+    void entireTestClosesThePaletteOfABank_data()
     {
-        contentsWindow(1).Show();
-        palette().Show();
-        contentsWindow(1).cmdAll_Click();
-        settle();
-        QVERIFY(forms::App::current().isLoaded<frmQ>());
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("main") << 1 << false;
+        QTest::newRow("bank II") << 2 << true;
+        QTest::newRow("bank III") << 3 << true;
+    }
+    void entireTestClosesThePaletteOfABank()
+    {
+        QFETCH(int, bank);
+        QFETCH(bool, closes);
+        contentsWindow(bank).Show();
+        contentsWindow(bank).mnuPallete->trigger();
         QVERIFY(palette().isVisible());
+        contentsWindow(bank).cmdAll_Click();
+        settle();
+        QCOMPARE(form<questionwindow::frmMain>().txtQ->text(), QStringLiteral("Snore"));
+        QCOMPARE(forms::App::current().isLoaded<frmQ>(), !closes);
+        if (!closes)
+            QVERIFY(palette().isVisible());
     }
 };
 
