@@ -1,12 +1,39 @@
 #include "contents/StartUp.h"
 
 #include "contents/frmSplash.h"
+#include "platform/forms/Timer.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/hosting/ControlLibraries.h"
 #include "questiondb/QuestionDatabase.h"
 
+#include <QTimer>
+
 namespace contents {
+
+namespace {
+
+// Tells the user, once, what the windows go without and why.
+void tellPassedOver(forms::App& program, const QList<hosting::PassedOver>& passedOver)
+{
+    if (passedOver.isEmpty() || program.ended())
+        return;
+    QString text = QStringLiteral("Some parts of the program could not be loaded, and it starts without them:\n");
+    for (const hosting::PassedOver& library : passedOver)
+        text += QStringLiteral("\n- %1: %2.").arg(library.loss, library.reason);
+    text += QStringLiteral("\n\nThe files lie in the program folder %1.").arg(program.path());
+    // The splash waits for the answer: it must not hand over and go while
+    // its box is open.
+    auto* splash = program.isLoaded<frmSplash>() ? &program.form<frmSplash>() : nullptr;
+    const bool handingOver = splash && splash->Timer1->enabled();
+    if (handingOver)
+        splash->Timer1->setEnabled(false);
+    forms::msgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+    if (handingOver && !program.ended() && program.isLoaded<frmSplash>())
+        program.form<frmSplash>().Timer1->setEnabled(true);
+}
+
+} // namespace
 
 bool startUp(forms::App& program)
 {
@@ -34,8 +61,13 @@ bool startUp(forms::App& program)
     // The windows make their library controls by class id, so the libraries
     // in the folder are registered before any window but the splash opens;
     // the splash is on screen first, so the start is seen at once. One that
-    // is missing or broken leaves its place empty; the log says which.
-    splash.onScreen = [folder = program.path()] { hosting::registerControlLibraries(folder); };
+    // is missing or broken leaves its place empty, and the user is told once
+    // the splash has finished its load step.
+    splash.onScreen = [&program] {
+        const QList<hosting::PassedOver> passedOver = hosting::registerControlLibraries(program.path());
+        if (!passedOver.isEmpty())
+            QTimer::singleShot(0, &program, [&program, passedOver] { tellPassedOver(program, passedOver); });
+    };
     splash.Show();
     return true;
 }

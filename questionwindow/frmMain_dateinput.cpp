@@ -5,18 +5,15 @@
 // works as before.
 #include "questionwindow/frmMain.h"
 
-#include "platform/com/Guid.h"
 #include "platform/forms/Twips.h"
 #include "platform/hosting/ControlHost.h"
+#include "platform/hosting/ControlLibraries.h"
 
 #include <QFile>
 
 namespace questionwindow {
 
 namespace {
-
-// The date-input control's class, as its library registers it.
-constexpr com::Guid dateInputClass{0x4C2B7A10, 0x1D3E, 0x4F60, {0xA0, 0x51, 0x19, 0x99, 0x04, 0x17, 0x20, 0x01}};
 
 // Its properties as the design keeps them: AutoHScroll TRUE and the Text
 // "04/17/2001", the rest as a new control has them.
@@ -36,7 +33,7 @@ void frmMain::designDateInput(QWidget& canvas)
     QFile properties(QString::fromLatin1(designedProperties));
     // Unopened, the stream reads as no control's and the place stays empty.
     properties.open(QIODevice::ReadOnly);
-    QvDateInput1->create(dateInputClass, &properties);
+    QvDateInput1->create(hosting::dateInputClass, &properties);
 }
 
 } // namespace questionwindow

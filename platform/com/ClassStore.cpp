@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace com {
 
@@ -129,6 +134,39 @@ std::optional<Guid> ClassStore::classOfProgId(const QString& progId) const
     for (const QString& key : store.childKeys())
         if (key.compare(progId, Qt::CaseInsensitive) == 0)
             return Guid::parse(store.value(key).toString());
+    return std::nullopt;
+}
+
+std::optional<QString> ClassStore::whyNotWritable() const
+{
+    const QFileInfo file(path_);
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    if (!QDir().mkpath(file.absolutePath()))
+        return QStringLiteral("its folder %1 cannot be made").arg(file.absolutePath());
+    if (file.exists()) {
+        QFile existing(path_);
+        if (!existing.open(QIODevice::ReadWrite))
+            return existing.errorString();
+    }
+    // A store's worth of bytes, written and synced beside it, as the store
+    // is written.
+    QTemporaryFile trial(path_ + QStringLiteral(".XXXXXX"));
+    if (!trial.open())
+        return trial.errorString();
+    // Written straight to the file: a write cut short by a size limit says
+    // why only when it is asked to go on.
+    const QByteArray block(4096, '\n');
+    for (qsizetype done = 0; done < block.size();) {
+        const ssize_t written = ::write(trial.handle(), block.constData() + done, size_t(block.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        done += written;
+    }
+    if (::fsync(trial.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
 }
 

@@ -48,6 +48,11 @@ public:
     // ProgIDs match without regard to case.
     std::optional<Guid> classOfProgId(const QString& progId) const;
 
+    // Why the store's file cannot be written, found by writing beside it as
+    // add() would (a folder in its place, a full disk, a file size limit),
+    // or nothing when it can. add() itself says only that it failed.
+    std::optional<QString> whyNotWritable() const;
+
 private:
     // What identifies one state of the file: a change of it reads it again.
     struct FileStamp {

@@ -1,8 +1,12 @@
 #include "platform/com/LibraryCheck.h"
 
+#include "platform/com/LibraryTrial.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <cstring>
@@ -10,6 +14,7 @@
 
 #include <elf.h>
 #include <link.h>
+#include <sys/stat.h>
 
 namespace com {
 
@@ -51,11 +56,11 @@ bool inside(quint64 offset, quint64 length, quint64 size)
 
 class LibraryFile {
 public:
-    explicit LibraryFile(const QString& path) : file_(path) {}
+    explicit LibraryFile(QIODevice& file) : file_(file) {}
 
-    std::optional<QString> check(std::vector<QString>* needed)
+    std::optional<QString> check(QStringList* needed)
     {
-        if (!file_.open(QIODevice::ReadOnly))
+        if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly))
             return QStringLiteral("it cannot be read: %1").arg(file_.errorString());
         size_ = quint64(file_.size());
         Header header{};
@@ -134,7 +139,7 @@ private:
     }
 
     // The names of the libraries this one needs, from its dynamic section.
-    std::optional<QString> neededLibraries(const ProgramHeader& dynamic, std::vector<QString>* needed)
+    std::optional<QString> neededLibraries(const ProgramHeader& dynamic, QStringList* needed)
     {
         std::vector<DynamicEntry> entries(dynamic.p_filesz / sizeof(DynamicEntry));
         if (!read(dynamic.p_offset, entries.data(), entries.size() * sizeof(DynamicEntry)))
@@ -164,34 +169,85 @@ private:
             const qsizetype end = name < stringsSize ? table.indexOf('\0', qsizetype(name)) : -1;
             if (end < 0)
                 return QStringLiteral("its table of names is damaged");
-            needed->push_back(QFile::decodeName(table.mid(qsizetype(name), end - qsizetype(name))));
+            if (needed)
+                needed->push_back(QFile::decodeName(table.mid(qsizetype(name), end - qsizetype(name))));
         }
         return std::nullopt;
     }
 
-    QFile file_;
+    QIODevice& file_;
     quint64 size_ = 0;
     std::vector<ProgramHeader> programHeaders_;
 };
 
+// What a file was found to be while it stays as it was: a trial costs a
+// process start, and the program, each loader and each control ask of the
+// same few files again and again.
+struct Verdict {
+    QByteArray stamp;
+    std::optional<QString> damage;
+};
+
+QByteArray stampOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qint64(info.st_dev)) + ':' + QByteArray::number(qint64(info.st_ino)) + ':'
+           + QByteArray::number(qint64(info.st_size)) + ':' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(info.st_ctim.tv_sec))
+           + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
+}
+
+QMutex verdictsLock;
+QHash<QString, Verdict>& verdicts()
+{
+    static QHash<QString, Verdict> known;
+    return known;
+}
+
+std::optional<QString> triedOnce(const QString& path)
+{
+    const QByteArray stamp = stampOf(path);
+    {
+        const QMutexLocker locked(&verdictsLock);
+        const auto known = verdicts().constFind(path);
+        if (!stamp.isEmpty() && known != verdicts().constEnd() && known->stamp == stamp)
+            return known->damage;
+    }
+    const std::optional<QString> damage = tryLoading(path);
+    const QMutexLocker locked(&verdictsLock);
+    verdicts().insert(path, {stamp, damage});
+    return damage;
+}
+
+// The headers of the library and of the libraries beside it that it needs,
+// those libraries tried first, then the library itself: so a fault is laid
+// at the file that holds it.
 std::optional<QString> checkWithNeighbours(const QString& path, QSet<QString>& checked)
 {
     checked.insert(QFileInfo(path).absoluteFilePath());
-    std::vector<QString> needed;
-    if (auto why = LibraryFile(path).check(&needed))
+    QStringList needed;
+    QFile file(path);
+    if (auto why = damagedHeaders(file, &needed))
         return why;
     const QDir folder = QFileInfo(path).absoluteDir();
-    for (const QString& name : needed) {
+    for (const QString& name : std::as_const(needed)) {
         const QString neighbour = folder.absoluteFilePath(name);
         if (name.contains(QLatin1Char('/')) || checked.contains(neighbour) || !QFileInfo(neighbour).isFile())
             continue;
         if (auto why = checkWithNeighbours(neighbour, checked))
             return QStringLiteral("%1 beside it is damaged: %2").arg(name, *why);
     }
-    return std::nullopt;
+    return triedOnce(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
+
+std::optional<QString> damagedHeaders(QIODevice& file, QStringList* needed)
+{
+    return LibraryFile(file).check(needed);
+}
 
 std::optional<QString> damagedLibrary(const QString& path)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+class QIODevice;
 
 namespace com {
 
@@ -15,6 +18,17 @@ namespace com {
 // parts all lie inside the file. The libraries it needs that lie beside it
 // (found there through its run path) are checked the same way, since the
 // loader maps them with it.
+//
+// Whole headers over a damaged inside (its dynamic section, relocations or
+// symbols) still kill the process that loads it, so each file whose headers
+// pass is then loaded once in a process of its own (tryLoading), the
+// libraries beside it first. The answer is kept for as long as the file
+// stays as it was (its size, times and inode).
 std::optional<QString> damagedLibrary(const QString& path);
+
+// The header reader alone, over one file: why its headers keep it from the
+// loader, or nothing; the names of the libraries it needs go to `needed`.
+// Opens `file` for reading when it is not open.
+std::optional<QString> damagedHeaders(QIODevice& file, QStringList* needed = nullptr);
 
 } // namespace com

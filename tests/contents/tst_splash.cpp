@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "support/TestContainer.h"
 
 #include "contents/StartUp.h"
 #include "contents/frmContents.h"
@@ -49,7 +50,9 @@ class tst_Splash : public QObject {
 private slots:
     void handsOverToTheTableOfContentsOnce()
     {
+        const testsupport::TestContainer store; // the start registers the folder's control libraries
         testsupport::ProgramFixture program;
+        QVERIFY(program.folder.addControlLibraries());
         QVERIFY(contents::startUp(program.app));
         frmSplash& splash = program.app.form<frmSplash>();
         QCOMPARE(program.app.activeForm(), &splash);
@@ -141,7 +144,9 @@ private slots:
     void startUpSoundNeverStopsTheStart()
     {
         QFETCH(QString, sound);
+        const testsupport::TestContainer store;
         testsupport::ProgramFixture program;
+        QVERIFY(program.folder.addControlLibraries());
         const QString path = program.folder.path() + QStringLiteral("/sound2.wav");
         if (sound != QLatin1String("sample"))
             QVERIFY(QFile::remove(path));

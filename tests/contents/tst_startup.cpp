@@ -1,3 +1,4 @@
+#include "support/LibraryDamage.h"
 #include "support/ProgramFixture.h"
 #include "support/TestContainer.h"
 #include "support/WriteProtection.h"
@@ -6,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "contents/frmSplash.h"
 #include "controls/dateinput/QvindatClasses.h"
+#include "controls/optionbutton/Qv3doptClasses.h"
 #include "platform/com/ClassStore.h"
 #include "platform/forms/Timer.h"
 #include "platform/media/WavePlayer.h"
@@ -157,33 +159,45 @@ private slots:
 
     // The control libraries of the program folder are registered once the
     // splash is on screen, before any other window; one that is missing or
-    // broken is named in the log and the program starts all the same.
+    // broken is named in the log, the user is told once in a box which
+    // control is missing and why, and the program starts all the same.
     void registersTheControlLibraries_data()
     {
-        QTest::addColumn<QString>("library"); // what lies in the folder as QVINDAT.so
-        QTest::newRow("present") << "QVINDAT.so";
-        QTest::newRow("missing") << "";
-        QTest::newRow("broken") << "broken";
+        QTest::addColumn<QString>("how"); // what is done to QVINDAT.so or the store before the start
+        QTest::addColumn<QString>("told"); // what the box says of it, a pattern; "" for no box
+        QTest::newRow("present") << "" << "";
+        QTest::newRow("missing") << "missing" << "the date-input control: QVINDAT.so is not in the program folder";
+        QTest::newRow("broken") << "broken" << "the date-input control: QVINDAT.so could not be registered \\(";
+        QTest::newRow("damaged inside") << "damaged inside"
+                                        << "the date-input control: QVINDAT.so could not be registered \\(.+\\)";
+        QTest::newRow("a folder in the class store's place")
+            << "store folder" << "the date-input control: QVINDAT.so could not be registered \\(the class store "
+                                 ".* cannot be written: it is a folder\\)";
     }
     void registersTheControlLibraries()
     {
-        QFETCH(QString, library);
+        QFETCH(QString, how);
+        QFETCH(QString, told);
         const testsupport::TestContainer store;
         testsupport::ProgramFixture program;
-        const QDir built = QFileInfo(QStringLiteral(DRILLBOOK_QVINDAT)).absoluteDir();
-        const QDir folder(program.folder.path());
-        if (library == QLatin1String("broken")) {
-            QFile file(folder.filePath(QStringLiteral("QVINDAT.so")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(program.folder.addControlLibraries());
+        const QString library = program.folder.filePath(QStringLiteral("QVINDAT.so"));
+        if (how == QLatin1String("missing")) {
+            QVERIFY(QFile::remove(library));
+        } else if (how == QLatin1String("broken")) {
+            QFile file(library);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QByteArray(4096, '\x7f'));
-        } else if (!library.isEmpty()) {
-            for (const QString& name : {QStringLiteral("QVINDAT.so"), QStringLiteral("QVRUN32.so")})
-                QVERIFY(QFile::copy(built.filePath(name), folder.filePath(name)));
-        } else {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QVINDAT.so is not in the program folder")));
+        } else if (how == QLatin1String("damaged inside")) {
+            QVERIFY(testsupport::overwriteSection(library, ".dynamic", 29));
+        } else if (how == QLatin1String("store folder")) {
+            QVERIFY(QDir().mkpath(store.storePath()));
         }
-        if (library == QLatin1String("broken"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QVINDAT.so could not be registered")));
+        if (!told.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QVINDAT.so ")));
+            // The question window's place for the control, made later, stays empty.
+            program.boxes.answer(forms::vbOK);
+        }
 
         QVERIFY(contents::startUp(program.app));
         frmSplash& splash = program.app.form<frmSplash>();
@@ -193,7 +207,21 @@ private slots:
         QTRY_VERIFY(!splash.Wav1->fileName().isEmpty());
 
         const auto record = com::ClassStore(store.storePath()).find(qvindat::controlClass);
-        QCOMPARE(record.has_value(), library == QLatin1String("QVINDAT.so"));
+        QCOMPARE(record.has_value(), told.isEmpty());
+        QVERIFY(com::ClassStore(store.storePath()).find(qv3dopt::controlClass).has_value() || how == QLatin1String("store folder"));
+        if (!told.isEmpty()) {
+            QTRY_COMPARE(program.boxes.shown().size(), 1);
+            const forms::ShownBox& box = program.boxes.shown().first();
+            QCOMPARE(box.title, QStringLiteral("Brisolt Software"));
+            QCOMPARE(box.icon, int(forms::vbExclamation));
+            QVERIFY2(box.text.contains(QRegularExpression(told)), qPrintable(box.text));
+            // The splash waited for the answer, and hands over as before.
+            QVERIFY(splash.Timer1->isRunning());
+        }
+        QTest::qWait(50);
+        QCOMPARE(program.boxes.shown().size(), told.isEmpty() ? 0 : 1);
+        splash.Timer1->fire();
+        QVERIFY(program.app.form<frmContents>().isVisible());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
     }
 };

@@ -41,4 +41,14 @@ bool ProgramFolder::replaceDatabase(const QString& database)
     return QFile::copy(database, databasePath());
 }
 
+bool ProgramFolder::addControlLibraries()
+{
+    bool copied = true;
+    for (const char* name : {"QVINDAT.so", "QV3DOPT.so", "QVRUN32.so", "QVLOCALE.so"})
+        copied = QFile::copy(QStringLiteral(DRILLBOOK_PROGRAM_DIR "/") + QLatin1String(name),
+                             filePath(QLatin1String(name)))
+                 && copied;
+    return copied;
+}
+
 } // namespace testsupport

@@ -23,6 +23,11 @@ public:
     // as a large synthetic bank; false when it could not.
     bool replaceDatabase(const QString& database);
 
+    // Puts copies of the control libraries the build laid out in (the two
+    // control libraries, the runtime and the locale library), for a test of
+    // the start, which registers them; false when it could not.
+    bool addControlLibraries();
+
 private:
     QTemporaryDir dir_;
     bool valid_ = false;

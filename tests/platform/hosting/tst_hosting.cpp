@@ -10,6 +10,9 @@
 #include "platform/hosting/ControlHost.h"
 #include "platform/hosting/ControlLibraries.h"
 #include "platform/hosting/HostSite.h"
+#include "platform/com/ClassLoader.h"
+#include "support/FullDisk.h"
+#include "support/LibraryDamage.h"
 #include "support/TestContainer.h"
 #include "support/testcontrol/TestClasses.h"
 
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +50,8 @@ private slots:
     void registersTheFoldersLibraries();
     void damagedLibrariesArePassedOverWithTheirReason_data();
     void damagedLibrariesArePassedOverWithTheirReason();
+    void aStoreThatCannotBeWrittenIsNamed_data();
+    void aStoreThatCannotBeWrittenIsNamed();
     void aHostMakesItsControlByClassId();
     void aHostListensOnlyToEventsTheControlRaises();
     void aHostStaysEmptyWhenItCannotMakeTheControl_data();
@@ -87,11 +93,14 @@ void tst_Hosting::registersTheFoldersLibraries()
     if (!logged.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
 
-    const QStringList passedOver = hosting::registerControlLibraries(folder.path(), {QStringLiteral("QVINDAT.so")});
+    const QList<hosting::PassedOver> passedOver =
+        hosting::registerControlLibraries(folder.path(), {QStringLiteral("QVINDAT.so")});
 
     QCOMPARE(passedOver.isEmpty(), registered);
     if (!logged.isEmpty())
-        QVERIFY2(passedOver.first().contains(QRegularExpression(logged)), qPrintable(passedOver.first()));
+        QVERIFY2(QString(passedOver.first().reason + QStringLiteral("; its controls are not shown"))
+                     .contains(QRegularExpression(logged)),
+                 qPrintable(passedOver.first().reason));
     const auto record = ClassStore(container.storePath()).find(qvindat::controlClass);
     QCOMPARE(record.has_value(), registered);
     if (registered) {
@@ -100,18 +109,21 @@ void tst_Hosting::registersTheFoldersLibraries()
     }
 }
 
-// A library cut short or made for another computer would be mapped by the
-// loader all the same and kill the program at start; each is named with its
-// reason instead. The runtime is loaded with both control libraries, so its
-// damage passes both over.
+// A library cut short, made for another computer or damaged inside (random
+// bytes over its dynamic section) would be mapped by the loader all the same
+// and kill the program at start; each is named with its reason instead. The
+// runtime is loaded with both control libraries, so its damage passes both
+// over; the controls work without the locale library, so its damage passes
+// over only the library itself.
 void tst_Hosting::damagedLibrariesArePassedOverWithTheirReason_data()
 {
     QTest::addColumn<QString>("damaged");
-    QTest::addColumn<int>("keep"); // bytes kept of it; 0: its machine changed instead
+    QTest::addColumn<QString>("how"); // "cut N" (bytes kept), "machine" or "inside"
     QTest::addColumn<QStringList>("passedOver");
     QTest::addColumn<QString>("reason");
 
     const QString cutShort = QStringLiteral("it is cut short: .* at byte \\d+, but the file has only %1 bytes");
+    const QString inside = QStringLiteral("(loading it ends the process|the loader refuses it|its table of symbols).*");
     for (const QString& library : {QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so"), QStringLiteral("QVRUN32.so")}) {
         const QStringList passedOver = library == QLatin1String("QVRUN32.so")
                                            ? QStringList{QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so")}
@@ -120,16 +132,18 @@ void tst_Hosting::damagedLibrariesArePassedOverWithTheirReason_data()
                                                                       : QString();
         for (const int keep : {1000, 4096, 65536})
             QTest::addRow("%s cut at %d bytes", qPrintable(library), keep)
-                << library << keep << passedOver << beside + cutShort.arg(keep);
+                << library << QStringLiteral("cut %1").arg(keep) << passedOver << beside + cutShort.arg(keep);
         QTest::addRow("%s for another computer", qPrintable(library))
-            << library << 0 << passedOver << beside + QStringLiteral("it is made for another kind of computer");
+            << library << "machine" << passedOver << beside + QStringLiteral("it is made for another kind of computer");
+        QTest::addRow("%s damaged inside", qPrintable(library)) << library << "inside" << passedOver << beside + inside;
     }
+    QTest::newRow("QVLOCALE.so damaged inside") << "QVLOCALE.so" << "inside" << QStringList{"QVLOCALE.so"} << inside;
 }
 
 void tst_Hosting::damagedLibrariesArePassedOverWithTheirReason()
 {
     QFETCH(QString, damaged);
-    QFETCH(int, keep);
+    QFETCH(QString, how);
     QFETCH(QStringList, passedOver);
     QFETCH(QString, reason);
 
@@ -138,30 +152,113 @@ void tst_Hosting::damagedLibrariesArePassedOverWithTheirReason()
     for (const QString& name : {QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so"), QStringLiteral("QVRUN32.so"),
                                 QStringLiteral("QVLOCALE.so")})
         QVERIFY(copyLibrary(name, folder.path(), name));
-    QFile file(folder.filePath(damaged));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    if (keep > 0) {
-        QVERIFY(file.size() > keep);
-        QVERIFY(file.resize(keep));
+    if (how == QLatin1String("inside")) {
+        QVERIFY(testsupport::overwriteSection(folder.filePath(damaged), ".dynamic", 29));
     } else {
-        // The header's machine field, two bytes after the type.
-        QVERIFY(file.seek(18));
-        QVERIFY(file.write(QByteArray("\x28\x00", 2)) == 2); // 32-bit ARM
+        QFile file(folder.filePath(damaged));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (how.startsWith(QLatin1String("cut "))) {
+            const int keep = how.mid(4).toInt();
+            QVERIFY(file.size() > keep);
+            QVERIFY(file.resize(keep));
+        } else {
+            // The header's machine field, two bytes after the type.
+            QVERIFY(file.seek(18));
+            QVERIFY(file.write(QByteArray("\x28\x00", 2)) == 2); // 32-bit ARM
+        }
     }
-    file.close();
+    const QString said = damaged == QLatin1String("QVLOCALE.so") ? QStringLiteral(" cannot be loaded \\(")
+                                                                 : QStringLiteral(" could not be registered \\(");
     for (const QString& name : passedOver)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + QStringLiteral(" could not be registered \\(") + reason));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + name + said + reason));
 
-    const QStringList lines =
+    const QList<hosting::PassedOver> passed =
         hosting::registerControlLibraries(folder.path(), {QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so")});
 
-    QCOMPARE(lines.size(), passedOver.size());
-    for (int i = 0; i < lines.size(); ++i)
-        QVERIFY2(lines[i].startsWith(passedOver[i] + QStringLiteral(" could not be registered")), qPrintable(lines[i]));
-    // The other library, when whole, still serves its controls.
+    QCOMPARE(passed.size(), passedOver.size());
+    for (int i = 0; i < passed.size(); ++i) {
+        QCOMPARE(passed[i].library, passedOver[i]);
+        QVERIFY2(passed[i].reason.contains(QRegularExpression(QLatin1Char('^') + passedOver[i] + said + reason)),
+                 qPrintable(passed[i].reason));
+    }
+    // The other library, when whole, still serves its controls, and so do
+    // both without their locale library.
     const ClassStore store(container.storePath());
     QCOMPARE(store.find(qvindat::controlClass).has_value(), !passedOver.contains(QStringLiteral("QVINDAT.so")));
     QCOMPARE(store.find(qv3dopt::controlClass).has_value(), !passedOver.contains(QStringLiteral("QV3DOPT.so")));
+    if (damaged == QLatin1String("QVLOCALE.so")) {
+        qputenv("DRILLBOOK_QVLOCALE", QFile::encodeName(folder.filePath(damaged)));
+        QVERIFY(container.loader().create<Dispatch>(qvindat::controlClass));
+        QVERIFY(container.loader().create<Dispatch>(qv3dopt::controlClass));
+        qunsetenv("DRILLBOOK_QVLOCALE");
+    }
+}
+
+// A store that cannot be written keeps the libraries from registering; the
+// log and the start's box name the store and the system's reason. Where the
+// store's file was there before, this run still reads what was to be written
+// into it: the control shows, and the log says so rather than the opposite.
+void tst_Hosting::aStoreThatCannotBeWrittenIsNamed_data()
+{
+    QTest::addColumn<bool>("fullFilesystem");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("storeBefore"); // a store file from an earlier start
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a folder in its place") << false << QStringLiteral("it is a folder") << false << false;
+    for (const bool before : {false, true}) {
+        QTest::addRow("full file system, %s", before ? "a store before" : "no store before")
+            << true << QStringLiteral("No space left on device") << before << before;
+        QTest::addRow("file size limit, %s", before ? "a store before" : "no store before")
+            << false << QStringLiteral("File too large") << before << before;
+    }
+}
+
+void tst_Hosting::aStoreThatCannotBeWrittenIsNamed()
+{
+    QFETCH(bool, fullFilesystem);
+    QFETCH(QString, reason);
+    QFETCH(bool, storeBefore);
+    QFETCH(bool, shown);
+
+    testsupport::RefusingDisk disk(fullFilesystem);
+    if (!disk.ready())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString storePath = disk.filePath(QStringLiteral("classes.ini"));
+    const QByteArray previousStore = qgetenv(ClassStore::pathVariable);
+    qputenv(ClassStore::pathVariable, QFile::encodeName(storePath));
+    const auto restore = qScopeGuard([&] { qputenv(ClassStore::pathVariable, previousStore); });
+    QTemporaryDir earlier;
+    if (storeBefore) {
+        // Registered from another folder at an earlier start.
+        for (const QString& name : {QStringLiteral("QVINDAT.so"), QStringLiteral("QVRUN32.so")})
+            QVERIFY(copyLibrary(name, earlier.path(), name));
+        QVERIFY(hosting::registerControlLibraries(earlier.path(), {QStringLiteral("QVINDAT.so")}).isEmpty());
+    }
+    if (reason == QLatin1String("it is a folder"))
+        QVERIFY(QDir().mkpath(storePath));
+    else
+        QVERIFY(disk.refuse(64));
+
+    const QString why = QStringLiteral("QVINDAT.so could not be registered%1 \\(the class store %2 cannot be written: %3\\)")
+                            .arg(shown ? QStringLiteral(" for good") : QString(),
+                                 QRegularExpression::escape(storePath), reason);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QLatin1Char('^') + why
+                                            + (shown ? QStringLiteral("; its controls are shown in this run only")
+                                                     : QStringLiteral("; its controls are not shown"))));
+    const QList<hosting::PassedOver> passed =
+        hosting::registerControlLibraries(programFolder(), {QStringLiteral("QVINDAT.so")});
+
+    QCOMPARE(passed.isEmpty(), shown);
+    if (!shown) {
+        QCOMPARE(passed.first().library, QStringLiteral("QVINDAT.so"));
+        QCOMPARE(passed.first().loss, QStringLiteral("the date-input control"));
+        QVERIFY2(passed.first().reason.contains(QRegularExpression(why)), qPrintable(passed.first().reason));
+    }
+    // What the log says is what a window finds.
+    com::ClassLoader loader{ClassStore(storePath)};
+    QCOMPARE(bool(loader.create<Dispatch>(qvindat::controlClass)), shown);
+    disk.allow();
 }
 
 void tst_Hosting::aHostMakesItsControlByClassId()
