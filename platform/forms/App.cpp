@@ -170,7 +170,32 @@ bool App::unloadForm(Form& form)
 
 void App::destroyUnloaded()
 {
-    unloaded_.clear();
+    // A box waiting for its answer lives on the stack of the step that opened
+    // it, often a step of the very window unloaded under it, and is that
+    // window's child: destroying the window there would free the box, and the
+    // step would go on in a window that is gone. So the windows wait while any
+    // box is open or a box of theirs still exists, and try again once it goes.
+    const auto retryWhenGone = [this](QDialog* box) {
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(box, &QDialog::finished, this, &App::destroyUnloaded, once);
+        connect(box, &QObject::destroyed, this, &App::destroyUnloaded, once);
+    };
+    bool waiting = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QDialog*>(window);
+        if (box && box->isVisible() && box->isModal()) {
+            retryWhenGone(box);
+            waiting = true;
+        }
+    }
+    for (const auto& window : unloaded_) {
+        for (QDialog* box : window->findChildren<QDialog*>()) {
+            retryWhenGone(box);
+            waiting = true;
+        }
+    }
+    if (!waiting)
+        unloaded_.clear();
 }
 
 void App::storePendingEdits()

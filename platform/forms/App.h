@@ -94,7 +94,8 @@ private:
     // The windows the program asked the window system to activate, oldest
     // first, whose reports have not come yet.
     std::vector<QPointer<Form>> requested_;
-    // Unloaded windows wait here until control is back in the event loop.
+    // Unloaded windows wait here until control is back in the event loop and
+    // no box that may belong to them is open.
     std::vector<std::unique_ptr<Form>> unloaded_;
     bool ended_ = false;
 };

@@ -256,6 +256,42 @@ private slots:
         settle(); // the unloaded window is destroyed once control is back
     }
 
+    // A step unloads the window whose box is open (a screen reader can press
+    // the window's keys while the box waits): the box and the step that opened
+    // it go on, and the window goes only once the box has gone.
+    void aWindowUnloadedUnderItsOpenBoxOutlivesTheBox_data()
+    {
+        QTest::addColumn<bool>("boxOfItsOwn");
+        QTest::newRow("its own box") << true;
+        QTest::newRow("a box of another window") << false;
+    }
+    void aWindowUnloadedUnderItsOpenBoxOutlivesTheBox()
+    {
+        QFETCH(bool, boxOfItsOwn);
+        fixture->app.dialogs().setScripted(false);
+        auto& other = form<WindowB>();
+        other.Show();
+        auto& a = form<WindowA>();
+        a.Show();
+        QWidget* parent = boxOfItsOwn ? static_cast<QWidget*>(&a) : &other;
+        parent->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(parent));
+        QPointer<WindowA> window(&a);
+        bool aliveWhileBoxOpen = false;
+        QTimer::singleShot(50, [&] {
+            window->Unload();
+            settle(); // the unloaded window's destruction is due here
+            aliveWhileBoxOpen = !window.isNull();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        forms::msgBox(QStringLiteral("Do You Really Want To Delete This Image?"), forms::vbYesNo);
+        QVERIFY(aliveWhileBoxOpen);
+        QVERIFY(!window.isNull()); // the step that opened the box still runs in it
+        QVERIFY(!fixture->app.isLoaded<WindowA>());
+        QTRY_VERIFY(window.isNull());
+    }
+
     void closeBoxUnloads()
     {
         auto& a = form<WindowA>();
