@@ -18,4 +18,12 @@ std::optional<qint64> lastNumberedQuestion(data::Recordset& chapterRows, const f
     return lastNumbered;
 }
 
+QStringList questionNumbers(const data::Recordset& chapterRows)
+{
+    QStringList numbers;
+    for (int row = 0; row < chapterRows.recordCount(); ++row)
+        numbers << chapterRows.valueAt(row, QStringLiteral("QNUM")).toString();
+    return numbers;
+}
+
 } // namespace editing

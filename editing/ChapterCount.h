@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -19,5 +20,9 @@ namespace editing {
 // qnum. None for a chapter without numbered questions. Leaves the cursor on
 // the row found, or before the first.
 std::optional<qint64> lastNumberedQuestion(data::Recordset& chapterRows, const forms::TextBox& number);
+
+// The question numbers a chapter's rows hold, in stored order, read without a
+// move (a Null number reads as the empty text).
+QStringList questionNumbers(const data::Recordset& chapterRows);
 
 } // namespace editing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,5 +23,17 @@ std::optional<qint64> questionNumberValue(const QString& stored);
 // whose last question is 7 goes on with 8 even when an earlier one is 12),
 // or "1" for a chapter without numbered questions.
 QString nextQuestionNumber(std::optional<qint64> lastNumbered);
+
+// The question number a new question of a chapter takes, the chapter's
+// questions holding `held` (in stored order): the next question number as
+// above, or one above the largest held when a question holds that already.
+QString nextFreeQuestionNumber(const QStringList& held);
+
+// The question number a copy asked to take `wanted` gets in a chapter whose
+// questions hold `held`: `wanted` while no question of the chapter holds it,
+// else the chapter's next free number, so no chapter holds two questions
+// with one number. Two numbers are one when they are the same whole number
+// ("7", " 07"), or, not being numbers, the same text but for blanks around it.
+QString freeQuestionNumber(const QString& wanted, const QStringList& held);
 
 } // namespace editing

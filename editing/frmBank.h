@@ -10,6 +10,8 @@
 #include "platform/forms/ReSize.h"
 #include "platform/forms/TextBox.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 namespace appearance {
@@ -90,6 +92,11 @@ private:
     void designBankOptions(QWidget& frame);
     // The list holds the non-empty titles of the given banks (1 to 3), in order.
     void listBanks(std::initializer_list<int> banks);
+    // The query of a chapter's questions, for the hub's cursor and the one
+    // the question window keeps waiting.
+    static QString hubChapterQuery(const QString& chapter);
+    // The question numbers the chapter's questions hold, in stored order.
+    QStringList chapterNumbers(const QString& chapter);
 };
 
 } // namespace editing

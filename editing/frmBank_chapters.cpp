@@ -100,21 +100,32 @@ void frmBank::optBoth_Click()
 
 // The chapter's query waits in the question window's cursor, unrefreshed,
 // for a set emptied there to take it up. The proposed number follows the
-// chapter's last numbered question in stored order: a chapter ending with 7
-// after an earlier 12 goes on with 8, one without numbers starts at 1.
+// chapter's last numbered question in stored order (a chapter ending with 7
+// after an earlier 12 goes on with 8, one without numbers starts at 1),
+// unless a question of the chapter holds that number already.
 void frmBank::List1_Click()
 {
     txtLook->setText(markers::hubTransport);
     txtChapter->setText(List1->text());
-    const QString chapterQuery =
-        QStringLiteral("SELECT * FROM table1 where  Chapter = %1").arg(data::sqlText(txtChapter->text()));
     forms::leaveOnError([&] {
-        questionsets::questionWindow().set.cursor().setRecordSource(chapterQuery);
-        Data1->setRecordSource(chapterQuery);
-        Data1->refresh();
-        txtNumber->setText(nextQuestionNumber(lastNumberedQuestion(Data1->recordset(), *txtCheckQuestionNum)));
+        questionsets::questionWindow().set.cursor().setRecordSource(hubChapterQuery(txtChapter->text()));
+        txtNumber->setText(nextFreeQuestionNumber(chapterNumbers(txtChapter->text())));
         txtNumber->setFocus();
     });
+}
+
+QString frmBank::hubChapterQuery(const QString& chapter)
+{
+    return QStringLiteral("SELECT * FROM table1 where  Chapter = %1").arg(data::sqlText(chapter));
+}
+
+// Read from the file at the moment of asking: a transport a moment ago
+// counts.
+QStringList frmBank::chapterNumbers(const QString& chapter)
+{
+    Data1->setRecordSource(hubChapterQuery(chapter));
+    Data1->refresh();
+    return questionNumbers(Data1->recordset());
 }
 
 } // namespace editing

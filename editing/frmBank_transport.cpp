@@ -4,6 +4,7 @@
 // pressed. The hub stays open behind the question window either way.
 #include "editing/frmBank.h"
 
+#include "editing/NewRecordNumbers.h"
 #include "editing/QuestionWindowCalls.h"
 #include "platform/data/Recordset.h"
 #include "platform/forms/Dialogs.h"
@@ -14,8 +15,9 @@
 namespace editing {
 
 // The copy takes a database number no other question holds (the largest of
-// the table plus one), the picture mark only when the tick could be seen,
-// and the chapter, number and texts of the hub's boxes as they stand now.
+// the table plus one), the picture mark only when the tick could be seen, a
+// question number no question of the chapter holds, and the chapter and
+// texts of the hub's boxes as they stand now.
 void frmBank::Command1_Click()
 {
     txtLook->setText(markers::hubTransport);
@@ -32,10 +34,15 @@ void frmBank::Command1_Click()
             // A tick the user could not see (the question showed no picture)
             // does not mark the copy as showing one.
             const bool withPicture = chkPic->isVisibleTo(this) && chkPic->isChecked();
-            addTransportedQuestion({texts, chapter, txtNumber->text(), withPicture});
+            // The number in the box may be one the chapter took since it was
+            // proposed, by the transport before this one.
+            const QString number = freeQuestionNumber(txtNumber->text(), chapterNumbers(chapter));
+            addTransportedQuestion({texts, chapter, number, withPicture});
         });
         if (!ran)
             return;
+        // The box proposes the number of the next copy into this chapter.
+        forms::bestEffort({[&] { txtNumber->setText(nextFreeQuestionNumber(chapterNumbers(chapter))); }});
         txtLook->setText(markers::hubTransport);
         question.window.Show();
     }

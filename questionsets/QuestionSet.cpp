@@ -103,6 +103,21 @@ bool QuestionSet::emptySetTest() const
     return parts_.chapter->text().isEmpty();
 }
 
+void QuestionSet::rememberReview(const QString& query)
+{
+    review_ = query;
+}
+
+// Any loader that replaced the record source since, through the set or
+// not, has replaced the review with it.
+QString QuestionSet::reviewShown() const
+{
+    const QString source = recordSource();
+    if (review_.isEmpty() || (source != review_ && source != inRandomOrder(review_)))
+        return {};
+    return review_;
+}
+
 void QuestionSet::settleNewSet()
 {
     countStep();

@@ -99,6 +99,14 @@ public:
     // Right after a set query: true when the set has no record.
     bool emptySetTest() const;
 
+    // A review (the drill set, wrongly answered questions) names no chapter:
+    // the set remembers the query that drew it, so the review can be drawn
+    // again in another order.
+    void rememberReview(const QString& query);
+    // The remembered review's query while the set shown is still that
+    // review, in stored or random order; empty otherwise.
+    QString reviewShown() const;
+
     // Ends a set menu's new set: count step, mark step, and the record display
     // of the first record, so the count, the last question and the picture and
     // video shown all belong to the set on screen rather than to the one before.
@@ -121,6 +129,7 @@ private:
 
     Parts parts_;
     SetDisplay& display_;
+    QString review_;
 };
 
 // The question window as the windows that hand it a set reach it: the window

@@ -40,6 +40,14 @@ QString allWrongQuery(Level level)
            + levelCondition(level) + QLatin1Char(' ');
 }
 
+// The review is drawn by `query`, which the set keeps for "Order
+// Questions" and "Randomize Questions".
+void drawReview(QuestionSet& set, const QString& query)
+{
+    set.setQuery(query);
+    set.rememberReview(query);
+}
+
 // The same words for all three reviews; only the title differs. False when
 // there is nothing to review.
 bool settleReview(QuestionSet& set, const QString& title)
@@ -62,7 +70,7 @@ bool showDrillSet(QuestionSet& set)
         const forms::Hourglass busy;
         set.setCaption(QStringLiteral("Elephant Questions"));
         set.setMarker(markers::drillSet);
-        set.setQuery(drillQuery(set.level()));
+        drawReview(set, drillQuery(set.level()));
     }
     return settleReview(set, QStringLiteral("Brisolt Software"));
 }
@@ -72,7 +80,7 @@ bool showChapterWrong(QuestionSet& set)
     set.setMarker(markers::chapterWrong);
     {
         const forms::Hourglass busy;
-        set.setQuery(chapterWrongQuery(set.chapter(), set.level()));
+        drawReview(set, chapterWrongQuery(set.chapter(), set.level()));
         set.setCaption(QStringLiteral("Incorrectly Answered Questions"));
     }
     return settleReview(set, QStringLiteral("Brisolt"));
@@ -84,7 +92,7 @@ bool showAllWrong(QuestionSet& set)
         const forms::Hourglass busy;
         set.setMarker(markers::drillSet);
         set.setCaption(QStringLiteral("All Incorrectly Answered Questions"));
-        set.setQuery(allWrongQuery(set.level()));
+        drawReview(set, allWrongQuery(set.level()));
     }
     return settleReview(set, QStringLiteral("Brisolt Software"));
 }

@@ -42,6 +42,11 @@ QString randomizeQuery(const QString& marker)
                           "picbox, snoop, A1, B1, C1, D1, page, photo, chapter FROM table1 ORDER BY Rnd(id);");
 }
 
+QString inRandomOrder(const QString& query)
+{
+    return query + QStringLiteral(" ORDER BY Rnd(id);");
+}
+
 QString resetLevelsQuery(const QString& marker)
 {
     if (marker != markers::wholeBank)

@@ -26,6 +26,8 @@ QString orderQuery(const QString& marker);         // "Order Questions"
 QString randomizeQuery(const QString& marker);     // "Randomize Questions"
 QString resetLevelsQuery(const QString& marker);   // "Reset To Display Both Levels"
 QString resetChapterQuery(const QString& chapter); // "Reset Chapter"
+// A query without an order of its own, its rows in a random order.
+QString inRandomOrder(const QString& query);
 // The random tests keep the first `count` rows of a random order.
 QString currentChapterTestQuery(int count, const QString& chapter, Level level);
 QString entireBankTestQuery(int count, Level level);

@@ -17,10 +17,12 @@ class QuestionSet;
 
 // ---- The current chapter or the whole bank again (ChapterSets.cpp) -----------
 
-// "Order Questions": stored order.
-void showInOrder(QuestionSet& set);
-// "Randomize Questions": a random order.
-void showRandomized(QuestionSet& set);
+// "Order Questions": stored order; "Randomize Questions": a random order.
+// Each draws again the chapter the set marker names, the whole bank, or the
+// review shown; false when the set shown is none of them (the user was told,
+// and the set stays).
+bool showInOrder(QuestionSet& set);
+bool showRandomized(QuestionSet& set);
 // A random test of a number the user is asked for, from the chapter on screen
 // or from the whole bank, within the level filter. A cancel draws nothing.
 void drawChapterTest(QuestionSet& set);

@@ -469,6 +469,8 @@ private:
     void enablePictureDrag();
     void prepareMove();        // options cleared, correct answer and verdict hidden
     void refreshNotesButton(); // "Notes" shown exactly when the record has notes
+    int currentPlace() const;
+    void rearmCountOnMove(int from); // the counted-once flag re-armed once the record changed
     void hideAnswersForFlashCards();
     void replayAnswerMode();
     void applySkin();

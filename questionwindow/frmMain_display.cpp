@@ -119,6 +119,23 @@ void frmMain::startFreshQuestion()
     txtAlreadyAnswered->setText(markers::notYetCounted);
 }
 
+// The current record's place in the set; -1 without one.
+int frmMain::currentPlace() const
+{
+    int place = -1;
+    bestEffort({[&] { place = Data1->recordset().absolutePosition(); }});
+    return place;
+}
+
+// A question answered counts once until the window shows another one: a
+// forward move that stays where it was (">Next>" or "Last" on the last
+// question) leaves its verdict counted.
+void frmMain::rearmCountOnMove(int from)
+{
+    if (currentPlace() != from)
+        txtAlreadyAnswered->setText(markers::notYetCounted);
+}
+
 void frmMain::refreshNotesButton()
 {
     cmdShowNotes->setVisible(!txtNotes->text().isEmpty());
@@ -220,14 +237,15 @@ void frmMain::cmdPrevious_Click()
 void frmMain::cmdNext_Click()
 {
     prepareMove();
+    const int from = currentPlace();
     if (testOr(true, [&] { return !Data1->recordset().eof(); }))
         bestEffort({[&] { Data1->recordset().moveNext(); }});
-    txtAlreadyAnswered->setText(markers::notYetCounted);
     if (testOr(true, [&] { return Data1->recordset().eof(); })) {
         bestEffort({
             [&] { Data1->recordset().movePrevious(); },
             [&] { Data1->recordset().moveLast(); },
         });
+        rearmCountOnMove(from);
         forms::msgBox(QStringLiteral("This is the last question."), forms::vbOKOnly + forms::vbExclamation,
                       QStringLiteral("Brisolt Software"));
         // "Don't Tell Me How I'm Doing" reveals the score at the end.
@@ -237,6 +255,8 @@ void frmMain::cmdNext_Click()
             cmdScore->setVisible(false);
             cmdCheat->setVisible(true);
         }
+    } else {
+        rearmCountOnMove(from);
     }
     refreshNotesButton();
     recordDisplay();
@@ -245,9 +265,10 @@ void frmMain::cmdNext_Click()
 
 void frmMain::cmdLast_Click()
 {
+    const int from = currentPlace();
     bestEffort({[&] { Data1->recordset().moveLast(); }});
     prepareMove();
-    txtAlreadyAnswered->setText(markers::notYetCounted);
+    rearmCountOnMove(from);
     refreshNotesButton();
     recordDisplay();
     hideAnswersForFlashCards();

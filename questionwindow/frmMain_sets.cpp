@@ -14,16 +14,19 @@ namespace questionwindow {
 
 // ---- The current chapter or the whole bank again --------------------------------
 
+// A refused redraw leaves the items as they were.
 void frmMain::mnuOrder_Click()
 {
-    questionsets::showInOrder(questionSet());
+    if (!questionsets::showInOrder(questionSet()))
+        return;
     mnuRand->setEnabled(true);
     mnuOrder->setEnabled(false);
 }
 
 void frmMain::mnuRand_Click()
 {
-    questionsets::showRandomized(questionSet());
+    if (!questionsets::showRandomized(questionSet()))
+        return;
     mnuRand->setEnabled(false);
     mnuOrder->setEnabled(true);
 }

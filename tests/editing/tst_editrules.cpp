@@ -59,6 +59,34 @@ private slots:
         QCOMPARE(editing::nextQuestionNumber(OptionalNumber()), QStringLiteral("1"));
     }
 
+    // The number a copy gets in a chapter holding `held`, asked for `wanted`.
+    void copyTakesANumberTheChapterDoesNotHold_data()
+    {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QString>("number");
+        const QStringList oneToThree{"1", "2", "3"};
+        QTest::newRow("free number kept") << "4" << oneToThree << "4";
+        QTest::newRow("free number far on kept") << "77" << oneToThree << "77";
+        QTest::newRow("held: the next one") << "2" << oneToThree << "4";
+        QTest::newRow("held with blanks and a zero") << " 03" << oneToThree << "4";
+        QTest::newRow("the last one again") << "3" << oneToThree << "4";
+        QTest::newRow("7 after 12: 8 while free") << "12" << QStringList{"12", "7"} << "8";
+        QTest::newRow("7 after 12 with 8 held: above the largest")
+            << "7" << QStringList{"8", "12", "7"} << "13";
+        QTest::newRow("unnumbered last question") << "1" << QStringList{"1", "2", ""} << "3";
+        QTest::newRow("chapter without questions") << "1" << QStringList{} << "1";
+        QTest::newRow("text not held kept") << "12a" << oneToThree << "12a";
+        QTest::newRow("text held") << "12a" << QStringList{"1", "12a "} << "2";
+    }
+    void copyTakesANumberTheChapterDoesNotHold()
+    {
+        QFETCH(QString, wanted);
+        QFETCH(QStringList, held);
+        QFETCH(QString, number);
+        QCOMPARE(editing::freeQuestionNumber(wanted, held), number);
+    }
+
     // key typed, box text before it, and what the three rules make of it.
     void typedKeys_data()
     {

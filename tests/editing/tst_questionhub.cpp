@@ -376,6 +376,39 @@ private slots:
         QVERIFY(fixture->boxes.ok());
     }
 
+    // The hub stays on its chapter from one transport to the next: each copy
+    // takes a number of its own, also when the box holds one the chapter
+    // took meanwhile or one the user typed that a question holds already.
+    void transportsNeverRepeatANumber()
+    {
+        const QString captains = testsupport::sample::captains;
+        const QString numbersOf =
+            QStringLiteral("SELECT QNUM FROM table1 WHERE Chapter = 'Captain''s Duties' ORDER BY rowid");
+        const qint64 last = testsupport::queryColumn(db(), numbersOf).last().toLongLong();
+        frmBank& hub = transportFrom(testsupport::sample::hose, 0);
+        hub.optBoth_Click();
+        pickChapter(hub, captains);
+        QCOMPARE(hub.txtNumber->text(), QString::number(last + 1));
+        hub.Command1_Click();
+
+        frmMain& w = form<frmMain>();
+        w.cmdPrevious_Click(); // another question
+        w.cmdAdd_Click();
+        hub.Command1_Click();
+
+        w.cmdPrevious_Click();
+        w.cmdAdd_Click();
+        hub.txtNumber->setText(QStringLiteral("1"));
+        hub.Command1_Click();
+
+        const QStringList numbers = testsupport::queryColumn(db(), numbersOf);
+        QCOMPARE(numbers.mid(numbers.size() - 3),
+                 (QStringList{QString::number(last + 1), QString::number(last + 2), QString::number(last + 3)}));
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+        QCOMPARE(hub.txtNumber->text(), QString::number(last + 4));
+        QVERIFY(fixture->boxes.ok());
+    }
+
     // Exit on the question window closes the hub with it: nothing is left
     // that would load the question window again or copy a question nobody
     // chose.

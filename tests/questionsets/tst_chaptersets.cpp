@@ -185,31 +185,52 @@ private slots:
         QCOMPARE(w.txtQ->text(), QStringLiteral("Snore"));
     }
 
-    // A marker that names no chapter ("Sneeze" after the drill set) gives an
-    // empty set; the bookkeeping says so instead of failing.
+    // A marker that names no chapter, on a set that is no review: "Order
+    // Questions" and "Randomize Questions" refuse, the set stays; "Reset To
+    // Display Both Levels" still takes the marker for a chapter title, and
+    // its bookkeeping says the set is empty instead of failing.
     void markerNamingNoChapter_data()
     {
         QTest::addColumn<int>("menu");
-        QTest::newRow("Order Questions") << 0;
-        QTest::newRow("Randomize Questions") << 1;
-        QTest::newRow("Reset To Display Both Levels") << 2;
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("Order Questions, Sneeze") << 0 << "Sneeze";
+        QTest::newRow("Randomize Questions, Sneeze") << 1 << "Sneeze";
+        QTest::newRow("Order Questions, YAYAYA") << 0 << "YAYAYA";
+        QTest::newRow("Randomize Questions, Unlock") << 1 << "Unlock";
+        QTest::newRow("Randomize Questions, a draw that found nothing") << 1 << "";
+        QTest::newRow("Reset To Display Both Levels, Sneeze") << 2 << "Sneeze";
     }
     void markerNamingNoChapter()
     {
         QFETCH(int, menu);
+        QFETCH(QString, marker);
         auto& w = fixture->openChapter(hose);
-        w.questionSet().setMarker("Sneeze");
+        w.questionSet().setMarker(marker);
+        const QList<Row> before = rowsOf(w);
+        if (menu != 2)
+            fixture->boxes.answer(forms::vbOK);
         switch (menu) {
         case 0: w.mnuOrder_Click(); break;
         case 1: w.mnuRand_Click(); break;
         case 2: w.mnuReset_Click(); break;
         }
-        QVERIFY(w.questionSet().emptySetTest());
-        if (menu != 2)
-            QCOMPARE(w.txtCount->text(), QStringLiteral("0"));
-        QCOMPARE(w.txtMark->text(), QString());
-        QVERIFY(!forms::hourglassShown());
         fixture->verifyNoBoxes();
+        QVERIFY(!forms::hourglassShown());
+        if (menu == 2) {
+            QVERIFY(w.questionSet().emptySetTest());
+            QCOMPARE(w.txtCount->text(), QStringLiteral("0"));
+            QCOMPARE(w.txtMark->text(), QString());
+            return;
+        }
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QCOMPARE(fixture->boxes.shown().constLast().title, QStringLiteral("Brisolt Speaks"));
+        const QList<Row> after = rowsOf(w);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after[i].id, before[i].id);
+        verifyBookkeeping(w, after);
+        QVERIFY(!w.mnuOrder->enabled()); // as the window was loaded
+        QVERIFY(w.mnuRand->enabled());
     }
 
     void randomTestFromCurrentChapter_data()
@@ -387,17 +408,21 @@ private slots:
         w.questionSet().setQuery("SELECT * FROM table1 where FF = '1' And Chapter = " + data::sqlText(captains));
         w.mnuReset_Click();
         QCOMPARE(w.txtRoute->text(), QString());
-        const QList<Row> rows = rowsOf(w);
+        QList<Row> rows = rowsOf(w);
         QCOMPARE(rows.size(), chapterSize(captains));
-        QCOMPARE(w.txtMark->text(), rows.last().call);
+        verifyBookkeeping(w, rows);
         QCOMPARE(caption(w), QStringLiteral("Levels Have Been Reset"));
 
-        // After a random test from the whole bank: the whole table again.
+        // After a random test from the whole bank: the whole table again,
+        // counted, not the test's count.
         fixture->boxes.answer(QStringLiteral("5"));
         w.mnuEntire_Click();
+        QCOMPARE(w.txtCount->text(), QStringLiteral("5"));
         w.mnuReset_Click();
-        QCOMPARE(rowsOf(w).size(), fixture->storedNumber("SELECT count(*) FROM table1"));
+        rows = rowsOf(w);
+        QCOMPARE(rows.size(), fixture->storedNumber("SELECT count(*) FROM table1"));
         QCOMPARE(w.txtCall->text(), queryValue(database(), "SELECT Call FROM table1 ORDER BY ID LIMIT 1").toString());
+        verifyBookkeeping(w, rows);
     }
 
     void resetChapterReloadsTheCurrentRecordsChapter()
@@ -410,30 +435,30 @@ private slots:
             records.moveNext();
         w.questionSet().setMarker("Sneeze");
         w.txtRoute->setText("2");
-        const QString count = w.txtCount->text();
         w.mnuResetChapter_Click();
         const QList<Row> rows = rowsOf(w);
         QCOMPARE(rows.size(), chapterSize(captains));
         for (const Row& row : rows)
             QCOMPARE(row.chapter, captains);
-        QCOMPARE(w.txtMark->text(), rows.last().call);
-        QCOMPARE(w.txtCount->text(), count); // no count step
+        verifyBookkeeping(w, rows);
         QCOMPARE(w.txtQ->text(), QStringLiteral("Sneeze"));
         QCOMPARE(w.txtRoute->text(), QStringLiteral("2"));
         QCOMPARE(caption(w), QStringLiteral("Chapter Has Been Reset"));
     }
 
+    // The whole table, counted and marked: the chapter's last question is
+    // no longer the last one.
     void resetDatabase()
     {
         auto& w = fixture->openChapter(hose);
         w.txtRoute->setText("1");
-        const QString mark = w.txtMark->text();
         w.mnuResetDatabase_Click();
-        QCOMPARE(rowsOf(w).size(), fixture->storedNumber("SELECT count(*) FROM table1"));
+        const QList<Row> rows = rowsOf(w);
+        QCOMPARE(rows.size(), fixture->storedNumber("SELECT count(*) FROM table1"));
+        verifyBookkeeping(w, rows);
         QCOMPARE(w.Data1->databaseName(), database());
         QCOMPARE(w.txtQ->text(), hose);
         QCOMPARE(w.txtRoute->text(), QStringLiteral("1"));
-        QCOMPARE(w.txtMark->text(), mark);
         QCOMPARE(caption(w), QStringLiteral("Questions Reset"));
         // "Order Questions" after it orders the marker's chapter again.
         w.mnuRand_Click();

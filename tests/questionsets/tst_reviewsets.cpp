@@ -167,6 +167,100 @@ private slots:
         QVERIFY(!fixture->app.isLoaded<frmMain>());
     }
 
+    // "Randomize Questions" and "Order Questions" on a review draw the same
+    // review again, in the other order, and again after that; they never
+    // take its marker for a chapter title.
+    void aReviewIsRedrawnInEitherOrder_data()
+    {
+        QTest::addColumn<Review>("review");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("drill") << Drill << "" << "Elephant='X'";
+        QTest::newRow("drill, level 2") << Drill << "2" << "Elephant='X' AND FF='2'";
+        QTest::newRow("chapter") << ChapterWrong << "" << "x='Y' AND Chapter='Fire Hose'";
+        QTest::newRow("all") << AllWrong << "" << "x='Y'";
+        QTest::newRow("all, level 1") << AllWrong << "1" << "x='Y' AND FF='1'";
+    }
+    void aReviewIsRedrawnInEitherOrder()
+    {
+        QFETCH(Review, review);
+        QFETCH(QString, route);
+        QFETCH(QString, condition);
+        rememberAnswers();
+        auto& w = fixture->openChapter(hose);
+        w.txtRoute->setText(route);
+        choose(w, review);
+        const QString marker = w.txtQ->text();
+        QStringList stored = testsupport::queryColumn(fixture->databasePath(),
+                                                      "SELECT ID FROM table1 WHERE " + condition + " ORDER BY rowid");
+        QVERIFY(stored.size() > 1);
+
+        for (int round = 0; round < 2; ++round) {
+            w.mnuRand_Click();
+            QCOMPARE(fixture->setCaptionOf(w), QStringLiteral("Questions Have Been Randomized"));
+            QVERIFY(!w.mnuRand->enabled());
+            QVERIFY(w.mnuOrder->enabled());
+            QStringList drawn = fixture->setColumn(w, "ID");
+            QCOMPARE(w.txtCount->text(), QString::number(stored.size()));
+            QCOMPARE(w.txtMark->text(), fixture->setCalls(w).constLast());
+            drawn.sort();
+            QStringList expected = stored;
+            expected.sort();
+            QCOMPARE(drawn, expected);
+
+            w.mnuOrder_Click();
+            QCOMPARE(fixture->setCaptionOf(w), QStringLiteral("Questions Ordered"));
+            QVERIFY(w.mnuRand->enabled());
+            QVERIFY(!w.mnuOrder->enabled());
+            fixture->verifySetIs(w, condition);
+            QCOMPARE(w.txtQ->text(), marker);
+        }
+        fixture->verifyNoBoxes();
+    }
+
+    // Once another set has replaced the review (here a level set, which
+    // keeps the review's marker), there is no review to draw again and the
+    // marker names no chapter: the menus say so and the set stays.
+    void aReplacedReviewIsNotRedrawn_data()
+    {
+        QTest::addColumn<bool>("randomize");
+        QTest::newRow("Randomize Questions") << true;
+        QTest::newRow("Order Questions") << false;
+    }
+    void aReplacedReviewIsNotRedrawn()
+    {
+        QFETCH(bool, randomize);
+        rememberAnswers();
+        auto& w = fixture->openChapter(hose);
+        choose(w, AllWrong);
+        w.mnuFF1_Click();
+        QCOMPARE(w.txtQ->text(), QStringLiteral("Sneeze"));
+        const QStringList before = fixture->setColumn(w, "ID");
+        QVERIFY(!before.isEmpty());
+        const QString count = w.txtCount->text();
+        const QString mark = w.txtMark->text();
+        const QString caption = fixture->setCaptionOf(w);
+        const bool orderEnabled = w.mnuOrder->enabled();
+        fixture->boxes.answer(forms::vbOK);
+        if (randomize)
+            w.mnuRand_Click();
+        else
+            w.mnuOrder_Click();
+        fixture->verifyNoBoxes();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        const forms::ShownBox box = fixture->boxes.shown().constLast();
+        QCOMPARE(box.text,
+                 QStringLiteral("The questions shown cannot be ordered or randomized. Please choose a chapter first."));
+        QCOMPARE(box.title, QStringLiteral("Brisolt Speaks"));
+        QCOMPARE(box.icon, int(forms::vbExclamation));
+        QCOMPARE(fixture->setColumn(w, "ID"), before);
+        QCOMPARE(w.txtCount->text(), count);
+        QCOMPARE(w.txtMark->text(), mark);
+        QCOMPARE(fixture->setCaptionOf(w), caption);
+        QCOMPARE(w.mnuOrder->enabled(), orderEnabled);
+        QVERIFY(!forms::hourglassShown());
+    }
+
     // A question answered wrongly a moment ago is in the reviews at once:
     // its marks reach the record before the review reads the table.
     void aWrongAnswerJustGivenIsReviewed_data()

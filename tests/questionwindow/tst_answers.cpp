@@ -168,11 +168,16 @@ private slots:
         w.cmdAnswer_Click();
         QCOMPARE(board(w), (QStringList{"2", "1", "3", "67"}));
 
-        // Past the end the set stays on the last question, counted again.
+        // Past the end, and Last again, the set stays on the last question,
+        // which was counted already.
         fixture->boxes.answer(forms::vbOK);
         w.cmdNext_Click();
         w.cmdAnswer_Click();
-        QCOMPARE(board(w), (QStringList{"2", "2", "4", "50"}));
+        QCOMPARE(board(w), (QStringList{"2", "1", "3", "67"}));
+        w.cmdLast_Click();
+        pick(w, wrongLetter(w));
+        w.cmdAnswer_Click();
+        QCOMPARE(board(w), (QStringList{"2", "1", "3", "67"}));
         fixture->verifyNoBoxes();
     }
 
@@ -486,6 +491,13 @@ private slots:
             QVERIFY(!shown(w.cmdScore));
             QVERIFY(shown(w.cmdCheat));
         }
+
+        // The window stayed on the question, so a second pick counts nothing.
+        fixture->boxes.answer(forms::vbOK);
+        pick(w, rightLetter(w));
+        fixture->verifyNoBoxes();
+        QCOMPARE(w.txtCall->text(), call);
+        QCOMPARE(board(w), (QStringList{"0", "1", "1", ""}));
     }
 
     // After the counters were reset on a counted question, a pick finds no

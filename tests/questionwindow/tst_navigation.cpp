@@ -51,9 +51,9 @@ private slots:
         QTest::newRow("Back from the middle") << "Previous" << 5 << 4 << "2" << false;
         QTest::newRow("Back on the first stays, silently") << "Previous" << 0 << 0 << "2" << false;
         QTest::newRow("Next from the middle re-arms") << "Next" << 5 << 6 << "1" << false;
-        QTest::newRow("Next on the last stays and says so") << "Next" << -1 << -1 << "1" << true;
+        QTest::newRow("Next on the last stays, counted, and says so") << "Next" << -1 << -1 << "2" << true;
         QTest::newRow("Last re-arms") << "Last" << 0 << -1 << "1" << false;
-        QTest::newRow("Last on the last re-arms too") << "Last" << -1 << -1 << "1" << false;
+        QTest::newRow("Last on the last stays counted") << "Last" << -1 << -1 << "2" << false;
     }
     void moves()
     {
