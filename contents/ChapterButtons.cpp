@@ -31,6 +31,7 @@ ChapterButtons::ChapterButtons(QWidget* canvas, int bank, int count, data::DataC
         button->setObjectName(QStringLiteral("cmd%1").arg(number));
         // The caption is the button's name; an empty chapter still says which one it is.
         button->setAccessibleDescription(QStringLiteral("Chapter button %1").arg(number));
+        button->setBlankName(QStringLiteral("Chapter button %1, no title").arg(number));
         button->setDataField(titleField(bank, number));
         titles.bind(button);
         // Only the user's own banks take titles dragged from the chapter palette;

@@ -66,6 +66,7 @@ frmQ::frmQ()
     showTyping(false);
     txtChapter->setBackColor(0xFFFFFF);
     connect(txtChapter, &forms::TextBox::keyPress, this, &W::txtChapter_KeyPress);
+    connect(txtChapter, &forms::TextBox::edited, this, &W::txtChapter_Edited);
 
     lstA = new forms::ListBox(&canvas);
     lstA->setObjectName(QStringLiteral("lstA"));

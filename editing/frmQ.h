@@ -57,6 +57,7 @@ public:
     void lstA_MouseDown(int button, int shift, int x, int y);
     void lstA_DblClick();
     void txtChapter_KeyPress(int& keyAscii);
+    void txtChapter_Edited();
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdExit_Click();

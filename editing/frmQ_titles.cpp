@@ -66,6 +66,13 @@ void frmQ::txtChapter_KeyPress(int& keyAscii)
         focusNextChild();
 }
 
+// A title given without keys (through assistive technology or the box's
+// own menu) is typed all the same; the open box alone takes one.
+void frmQ::txtChapter_Edited()
+{
+    cmdSave->setEnabled(true);
+}
+
 // ---- Adding a title ----------------------------------------------------------------------
 
 void frmQ::cmdNew_Click()

@@ -77,9 +77,13 @@ frmID::frmID()
                                 boxHeight - 30);
         Label1.add(i, caption);
     }
+    // A change made without keys (through assistive technology, the box's
+    // own menu) holds the window as typing does.
     for (forms::TextBox* box :
-         {txtName, txtLast, txtCompany, txtAddress, txtCity, txtState, txtZip, txtPhone, txtFax, txtEmail})
+         {txtName, txtLast, txtCompany, txtAddress, txtCity, txtState, txtZip, txtPhone, txtFax, txtEmail}) {
         connect(box, &forms::TextBox::keyPress, this, &W::userBox_KeyPress);
+        connect(box, &forms::TextBox::edited, this, &W::LockStuff);
+    }
 
     List1 = new forms::ListBox(&canvas);
     List1->setObjectName(QStringLiteral("List1"));

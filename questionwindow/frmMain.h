@@ -556,6 +556,7 @@ private:
     void designSpelling();   // the checker and its popup
     void editBox_GotFocus(forms::TextBox& box, const QString& letter, const QString& word);
     void editBox_KeyPress(forms::TextBox& box, int& keyAscii, bool typingColour);
+    void editBox_Edited();
     void editBox_LostFocus();
     void answerBox_Click(int index);
     void txtAnswer_KeyPress(int& keyAscii);

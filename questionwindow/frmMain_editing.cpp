@@ -167,6 +167,12 @@ void frmMain::designEditFields()
         if (edit.answer >= 0)
             connect(box, &forms::TextBox::click, this, [this, edit] { answerBox_Click(edit.answer); });
     }
+    // A change made without keys (through assistive technology, a box's own
+    // menu) holds the window as typing does.
+    for (const EditBox& edit : editBoxes)
+        connect(this->*edit.box, &forms::TextBox::edited, this, &frmMain::editBox_Edited);
+    for (forms::TextBox* box : {txtAnswer, txtLevel, txtNum})
+        connect(box, &forms::TextBox::edited, this, &frmMain::editBox_Edited);
     connect(txtAnswer, &forms::TextBox::keyPress, this, &frmMain::txtAnswer_KeyPress);
     connect(txtAnswer, &forms::TextBox::lostFocus, this, &frmMain::txtAnswer_LostFocus);
     connect(txtLevel, &forms::TextBox::keyPress, this, &frmMain::txtLevel_KeyPress);
@@ -220,6 +226,12 @@ void frmMain::editBox_KeyPress(forms::TextBox& box, int& keyAscii, bool typingCo
         txtSpell->setForeColor(white);
         txtSpell->setBackColor(red);
     }
+}
+
+void frmMain::editBox_Edited()
+{
+    if (questionsUnlocked())
+        LockStuff();
 }
 
 void frmMain::editBox_LostFocus()

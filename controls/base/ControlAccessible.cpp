@@ -10,7 +10,9 @@ namespace controls {
 namespace {
 
 // The windows this library made; the factory answers for those alone, so
-// each control library answers for its own controls.
+// each control library answers for its own controls. The control makes the
+// interface, so one factory serves every class of the library and the
+// order in which factories come and go never decides which one answers.
 std::set<QObject*>& accessibleWindows()
 {
     static std::set<QObject*> windows;
@@ -24,7 +26,7 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
     if (!accessibleWindows().contains(object))
         return nullptr;
     auto* window = static_cast<ControlWindow*>(object);
-    return new ControlAccessible(window, window->control());
+    return window->control().makeAccessible(window);
 }
 
 } // namespace
@@ -59,6 +61,11 @@ void announce(QAccessibleEvent& event)
     if (listener)
         listener(&event);
     QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* HostedControl::makeAccessible(QWidget* window)
+{
+    return new ControlAccessible(window, *this);
 }
 
 ControlAccessible::ControlAccessible(QWidget* window, HostedControl& control)

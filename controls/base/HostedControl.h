@@ -114,6 +114,10 @@ public:
     };
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Client; }
     virtual std::optional<AccessibleText> accessibleText() const { return std::nullopt; }
+    // The interface that tells it, made once for the control's window; a
+    // class that tells more (the option button's caption, state and press)
+    // makes its own.
+    virtual QAccessibleInterface* makeAccessible(QWidget* window);
 
     // Painting and input, called by the control's window.
     virtual void onDraw(QPainter& painter, const QRect& bounds, const QRect& invalid);

@@ -79,6 +79,8 @@ public:
     // character wins; "&&" is an ampersand.
     static char mnemonicOf(const QByteArray& caption);
     bool isPushed() const { return pushed_; }
+    // A radio button to assistive technology.
+    QAccessibleInterface* makeAccessible(QWidget* window) override;
 
     // The window paints the round box or the flat cells.
     static constexpr int kFlatBoxWidth = 13;

@@ -40,13 +40,15 @@ Result CQv3dOptionCtrl::createWindow(QWidget* parent, const QRect& rect, QWidget
         // The button takes the focus itself on a mouse press, after it has
         // noted the press, so a click selects it without a second Click.
         w->setFocusPolicy(Qt::TabFocus);
-        w->setProperty(OptionAccessible::marker, true);
-        w->setProperty(OptionAccessible::controlProperty, QVariant::fromValue<void*>(this));
-        installOptionAccessible();
         hooks_ = std::make_unique<OptionWindowHooks>(*this, w);
         makeMnemonicShortcuts();
         return r;
     });
+}
+
+QAccessibleInterface* CQv3dOptionCtrl::makeAccessible(QWidget* window)
+{
+    return new OptionAccessible(window, *this);
 }
 
 Result CQv3dOptionCtrl::destroyWindow()

@@ -11,12 +11,7 @@ class CQv3dOptionCtrl;
 // selected, with its mnemonic as the shortcut and a press that clicks it.
 class OptionAccessible final : public QAccessibleWidget {
 public:
-    // The property that marks an option button's window.
-    static constexpr const char* marker = "qv3dOptionButton";
-    // The control behind each window, kept on the window.
-    static constexpr const char* controlProperty = "qv3dOptionControl";
-
-    explicit OptionAccessible(QWidget* window);
+    OptionAccessible(QWidget* window, CQv3dOptionCtrl& control);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -25,11 +20,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override;
 
 private:
-    CQv3dOptionCtrl* control() const;
+    CQv3dOptionCtrl& control_;
 };
-
-// Makes option-button windows known to assistive technology; once per
-// library, undone when the library is unloaded.
-void installOptionAccessible();
 
 } // namespace qv3dopt

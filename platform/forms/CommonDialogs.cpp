@@ -6,10 +6,12 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/gdi/Color.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -93,13 +95,42 @@ std::optional<FontChoice> Dialogs::showFontDialog(const QString& title, const Fo
     return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
 }
 
+namespace {
+
+// The dialog applies its HTML field only as the user types into it; a colour
+// name that assistive technology set there is applied once the field has
+// settled, when it names another colour than the one shown.
+void applyHtmlFieldWhenSetWithoutKeys(QColorDialog& dialog)
+{
+    for (auto* field : dialog.findChildren<QLineEdit*>()) {
+        // The number fields are spin boxes; their editors are no colour names.
+        if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+            continue;
+        QObject::connect(field, &QLineEdit::textChanged, &dialog, [&dialog, field] {
+            QMetaObject::invokeMethod(
+                &dialog,
+                [&dialog, field] {
+                    QString name = field->text().trimmed();
+                    if (!name.startsWith(QLatin1Char('#')))
+                        name.prepend(QLatin1Char('#'));
+                    const QColor named = QColor::fromString(name);
+                    if (named.isValid() && named.rgb() != dialog.currentColor().rgb())
+                        dialog.setCurrentColor(named);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+} // namespace
+
 std::optional<int> Dialogs::showColorDialog(int initial)
 {
-    const QColor start = gdi::toQColor(gdi::ColorRef(initial));
-    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
-    if (!chosen.isValid())
+    QColorDialog dialog(gdi::toQColor(gdi::ColorRef(initial)), QApplication::activeWindow());
+    applyHtmlFieldWhenSetWithoutKeys(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return int(gdi::fromQColor(chosen));
+    return int(gdi::fromQColor(dialog.selectedColor()));
 }
 
 } // namespace forms

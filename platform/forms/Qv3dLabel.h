@@ -32,6 +32,11 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // What a screen reader calls the button while its caption is blank, so
+    // an empty place still says what it is; "" by default.
+    QString blankName() const { return blankName_; }
+    void setBlankName(const QString& name) { blankName_ = name; }
+
     // 24-bit RGB, red in the low byte; 380 outside 0..16777215.
     int captionColor() const { return captionColor_; }
     void setCaptionColor(int rgb);
@@ -108,6 +113,7 @@ private:
     const QPixmap& scaledPicture();
 
     QString caption_;
+    QString blankName_;
     int captionColor_ = 0;
     QPixmap picture_;
     QString picturePath_;

@@ -12,6 +12,16 @@ Qv3dLabel* Qv3dLabelAccessible::label() const
     return static_cast<Qv3dLabel*>(widget());
 }
 
+// Named by its caption, or while that is blank by the name the window gave
+// the empty place.
+QString Qv3dLabelAccessible::text(QAccessible::Text t) const
+{
+    const QString said = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && said.isEmpty())
+        return label()->blankName();
+    return said;
+}
+
 // The held-down look (no bevel) is what the windows show while pressed.
 QAccessible::State Qv3dLabelAccessible::state() const
 {

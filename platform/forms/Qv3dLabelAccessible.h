@@ -12,6 +12,7 @@ class Qv3dLabelAccessible : public QAccessibleWidget {
 public:
     explicit Qv3dLabelAccessible(Qv3dLabel* label);
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

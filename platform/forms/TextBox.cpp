@@ -109,13 +109,27 @@ void TextBox::writeEditor(const QString& text)
     writingEditor_ = false;
 }
 
+// The editor changed by itself: by the user (keys, its own menu, a drop,
+// assistive technology) or through setSelText.
 void TextBox::onEditorTextChanged()
 {
     if (writingEditor_)
         return;
+    const bool byUser = !writingSelText_;
+    if (byUser && locked()) {
+        // Assistive technology sets the text past the editor's read-only
+        // state; the box takes it no more than it takes a typed key. The
+        // editor is put back once it has finished its own change.
+        QMetaObject::invokeMethod(
+            this, [this] { writeEditor(text_); }, Qt::QueuedConnection);
+        return;
+    }
     text_ = multiLine_ ? multiLine_->toPlainText() : singleLine_->text();
     dataChanged_ = true;
+    QPointer<TextBox> alive(this);
     emit change();
+    if (alive && byUser)
+        emit edited();
 }
 
 bool TextBox::locked() const
@@ -205,6 +219,7 @@ void TextBox::setSelText(const QString& text)
 {
     syncEditor();
     // Goes through the editor like typing: change() runs and the box is marked.
+    writingSelText_ = true;
     if (multiLine_) {
         QTextCursor cursor = multiLine_->textCursor();
         cursor.insertText(text);
@@ -212,6 +227,7 @@ void TextBox::setSelText(const QString& text)
     } else {
         singleLine_->insert(text);
     }
+    writingSelText_ = false;
 }
 
 void TextBox::setAccessibleName(const QString& name)

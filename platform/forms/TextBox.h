@@ -13,7 +13,8 @@ namespace forms {
 // An edit box: one line or several, chosen when the window builds it.
 // Every change of the text, typed or set by code, raises change() and marks
 // the box changed for its data control; a value the data control shows does
-// neither, so showing a record never counts as an edit.
+// neither, so showing a record never counts as an edit. A change the user
+// made, by hand or through assistive technology, raises edited() as well.
 class TextBox : public QWidget, public data::BoundControl, public Appearance<TextBox> {
     Q_OBJECT
 public:
@@ -55,6 +56,10 @@ public:
 
 signals:
     void change();
+    // The user changed the text: typed it, changed it through the editor's
+    // menu or a drop, or had assistive technology set it. Raised after
+    // change(); never for setText, setSelText or a shown record.
+    void edited();
     // keyAscii = 0 swallows the key; another value types that character instead.
     void keyPress(int& keyAscii);
     void click();
@@ -80,6 +85,7 @@ private:
     QString dataField_;
     bool dataChanged_ = false;
     bool writingEditor_ = false;       // the editor changes because we set it
+    bool writingSelText_ = false;      // the editor changes through setSelText
     mutable bool editorStale_ = false; // text_ waits to be laid out until shown
     bool replayingKey_ = false;        // a replaced key is on its way to the editor
     bool awayWithWindow_ = false;      // the focus left with the window, not to a control

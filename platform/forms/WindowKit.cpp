@@ -234,6 +234,31 @@ Toolbar* buildToolbar(QMainWindow& window, const char* name, const char* title, 
     return toolbar;
 }
 
+namespace {
+
+// The widget the focus chain moves for a control that hands its focus on.
+// A text box moves whole, itself just before its editor: Tab passes from
+// the box into the editor once, and a box left behind elsewhere in the
+// chain would send Tab back into its editor for ever. A control holding
+// other controls (a tab control and its pages) lends only the part that
+// takes the focus, since the controls inside have places of their own.
+QWidget* tabStop(QWidget* control)
+{
+    QWidget* taker = control;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    if (taker == control || !control->isAncestorOf(taker))
+        return taker;
+    const QList<QWidget*> inside = control->findChildren<QWidget*>();
+    for (QWidget* part : inside) {
+        if (part != taker && !taker->isAncestorOf(part) && part->focusPolicy() != Qt::NoFocus)
+            return taker;
+    }
+    return control;
+}
+
+} // namespace
+
 void setTabOrder(QWidget& window, std::initializer_list<const char*> names)
 {
     QWidget* previous = nullptr;
@@ -242,9 +267,7 @@ void setTabOrder(QWidget& window, std::initializer_list<const char*> names)
         Q_ASSERT_X(control, "setTabOrder", name);
         if (!control)
             continue;
-        // The chain holds the widget that takes the focus: a text box's editor.
-        while (control->focusProxy())
-            control = control->focusProxy();
+        control = tabStop(control);
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;

@@ -21,10 +21,13 @@ SpellDialog::SpellDialog(const QString& word, const QStringList& suggestions, QW
     auto* notFound = new QLineEdit(word, this);
     notFound->setReadOnly(true);
     notFound->setObjectName(QStringLiteral("notInDictionary"));
+    notFound->setAccessibleName(QStringLiteral("Not in dictionary"));
     changeTo_ = new QLineEdit(suggestions.value(0, word), this);
     changeTo_->setObjectName(QStringLiteral("changeTo"));
+    changeTo_->setAccessibleName(QStringLiteral("Change to"));
     offered_ = new QListWidget(this);
     offered_->setObjectName(QStringLiteral("suggestions"));
+    offered_->setAccessibleName(QStringLiteral("Suggestions"));
     offered_->addItems(suggestions);
     if (!suggestions.isEmpty())
         offered_->setCurrentRow(0);

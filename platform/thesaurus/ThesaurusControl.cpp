@@ -48,6 +48,8 @@ ThesaurusControl::ThesaurusControl(QWidget* parent, QString programFolder)
     // A click picks a synonym, and so does Enter on the one the keys reached.
     connect(synonymList_, &QListWidget::itemClicked, this, &ThesaurusControl::synonymPicked);
     connect(synonymList_, &QListWidget::itemActivated, this, &ThesaurusControl::synonymPicked);
+    // Assistive technology picks by selecting a synonym.
+    connect(synonymList_, &QListWidget::itemSelectionChanged, this, &ThesaurusControl::synonymSelected);
 }
 
 ThesaurusControl::~ThesaurusControl() = default;
@@ -137,6 +139,29 @@ void ThesaurusControl::synonymPicked(QListWidgetItem* item)
         return;
     chosenWord_ = fitToLookedUp(text_, found_, plainSynonym(item->text()));
     emit wordChosen();
+}
+
+// The keys and the mouse select as they move the current synonym, and the
+// current one moves only after the selection has changed; what the lists
+// look like once that is done tells a selection of its own, made by
+// assistive technology, from one that moved with the keys or the mouse.
+void ThesaurusControl::synonymSelected()
+{
+    if (selectionToCheck_)
+        return;
+    selectionToCheck_ = true;
+    currentAtSelection_ = synonymList_->currentRow();
+    QMetaObject::invokeMethod(this, &ThesaurusControl::takeSelectedSynonym, Qt::QueuedConnection);
+}
+
+void ThesaurusControl::takeSelectedSynonym()
+{
+    selectionToCheck_ = false;
+    if (synonymList_->currentRow() != currentAtSelection_)
+        return;
+    const QList<QListWidgetItem*> selected = synonymList_->selectedItems();
+    if (selected.size() == 1)
+        synonymPicked(selected.front());
 }
 
 QStringList ThesaurusControl::meanings() const

@@ -18,9 +18,9 @@ struct Meaning;
 
 // The thesaurus as a control on a window: given a word it looks it up in the
 // thesaurus installed with the program and lists the word's meanings; the
-// meaning picked lists its synonyms, and picking a synonym makes it the
-// chosen word and raises wordChosen. The thesaurus files are read at the
-// first lookup.
+// meaning picked lists its synonyms, and picking a synonym (a click, Enter,
+// or selecting it through assistive technology) makes it the chosen word
+// and raises wordChosen. The thesaurus files are read at the first lookup.
 class ThesaurusControl : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +63,8 @@ signals:
 private:
     void showMeaning(int row);
     void synonymPicked(QListWidgetItem* item);
+    void synonymSelected();
+    void takeSelectedSynonym();
     bool haveFile();
     QList<Meaning> lookUp(const QString& word, const QList<WordSpan>& spans);
 
@@ -75,6 +77,8 @@ private:
     WordSpan found_;
     QList<QStringList> synonymsOfMeaning_;
     QString chosenWord_;
+    bool selectionToCheck_ = false; // a change of the synonyms' selection waits to be looked at
+    int currentAtSelection_ = -1;   // the current synonym when it changed
 
     QLabel* wordLabel_;
     QListWidget* meaningList_;

@@ -7,6 +7,7 @@
 #include "platform/forms/ScreenSize.h"
 #include "questionwindow/frmMain.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -342,6 +343,34 @@ private slots:
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
             QCOMPARE(button->accessibleName(), forms::stripMnemonic(button->caption()).trimmed());
         }
+    }
+
+    // A chapter button without a title is still named for a screen reader,
+    // by its place; a titled one by its title.
+    void everyChapterButtonHasAName_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("empty");
+        QTest::newRow("bank II") << 2 << 18;
+        QTest::newRow("bank III") << 3 << 19;
+    }
+    void everyChapterButtonHasAName()
+    {
+        QFETCH(int, bank);
+        QFETCH(int, empty);
+        contentsWindow(bank).Show();
+        int blank = 0;
+        for (int number = 1; number <= 21; ++number) {
+            Qv3dLabel* button = chapterButton(bank, number);
+            const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            if (button->caption().trimmed().isEmpty()) {
+                ++blank;
+                QCOMPARE(name, QStringLiteral("Chapter button %1, no title").arg(number));
+            } else {
+                QCOMPARE(name, forms::stripMnemonic(button->caption()).trimmed());
+            }
+        }
+        QCOMPARE(blank, empty);
     }
 };
 

@@ -82,6 +82,7 @@ private slots:
     void mnemonics_data();
     void mnemonics();
     void aNewCaptionReplacesTheMnemonic();
+    void assistiveTechnologySeesARadioButton_data();
     void assistiveTechnologySeesARadioButton();
 
 private:
@@ -474,8 +475,31 @@ void tst_Qv3dOptWindow::aNewCaptionReplacesTheMnemonic()
     QCOMPARE(clicks(0), 1);
 }
 
+enum class Before { Nothing, FormClosed, LibraryUnloaded };
+Q_DECLARE_METATYPE(Before)
+
+void tst_Qv3dOptWindow::assistiveTechnologySeesARadioButton_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::newRow("first form") << Before::Nothing;
+    // The library stays loaded while its last window goes and the next comes.
+    QTest::newRow("after a form was closed") << Before::FormClosed;
+    QTest::newRow("after the library was unloaded") << Before::LibraryUnloaded;
+}
+
 void tst_Qv3dOptWindow::assistiveTechnologySeesARadioButton()
 {
+    QFETCH(Before, before);
+    if (before != Before::Nothing) {
+        makeForm();
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->window(1))->role(), QAccessible::RadioButton);
+        form_.reset();
+    }
+    if (before == Before::LibraryUnloaded) {
+        QCOMPARE(container_->loader().freeUnusedLibraries(), 1);
+        container_.reset();
+        init();
+    }
     makeForm();
     put(1, "Caption", Variant::string(QStringLiteral("Show &Lead 1 && more")));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->window(1));

@@ -7,6 +7,7 @@
 #include "contents/ChapterButtons.h"
 #include "questionwindow/frmMain.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using editing::frmQ;
@@ -126,6 +127,23 @@ private slots:
         QVERIFY(!q.cmdSave->isEnabled());
         QCOMPARE(q.txtLook->text(), QStringLiteral("Old"));
         QCOMPARE(listed(reloaded()), before + QStringList{title});
+    }
+
+    // A title given through assistive technology is typed as by hand:
+    // "&Save" is offered and stores it.
+    void takesATitleFromAssistiveTechnology()
+    {
+        frmQ& q = palette();
+        q.Show();
+        const QStringList before = storedList(db());
+        q.cmdNew_Click();
+        QVERIFY(!q.cmdSave->isEnabled());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(q.txtChapter->editor());
+        QVERIFY(box);
+        box->setText(QAccessible::Value, QStringLiteral("Pump Operations"));
+        QVERIFY(q.cmdSave->isEnabled());
+        q.cmdSave_Click();
+        QCOMPARE(storedList(db()), before + QStringList{"Pump Operations"});
     }
 
     // A box with nothing in it names no chapter: refused, nothing stored,

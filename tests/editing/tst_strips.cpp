@@ -12,12 +12,15 @@
 #include "platform/media/MediaPlayer.h"
 #include "questionwindow/frmMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using editing::frmStrips;
 using questionwindow::frmMain;
@@ -165,6 +168,56 @@ private slots:
         QVERIFY(selected);
         QVERIFY(s.isVisible());
         fixture->verifyNoBoxes();
+    }
+
+    // Tab goes through every control of the page shown, in the design's
+    // order, and comes round to the tabs again; Shift+Tab goes back the
+    // same way.
+    void tabReachesEveryControlOfThePage_data()
+    {
+        QTest::addColumn<Opening>("how");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Picture") << Opening::PictureItem
+                                 << QStringList{"SSTab2", "Dir1", "File1", "txtFile1", "txtFileName", "Command4",
+                                                "optLead1", "Command1"};
+        QTest::newRow("Video") << Opening::VideoItem
+                               << QStringList{"SSTab2", "Dir2", "File2", "txtFile4", "txtFileName2", "Command12",
+                                              "optLead1", "Command1"};
+    }
+    void tabReachesEveryControlOfThePage()
+    {
+        QFETCH(Opening, how);
+        QFETCH(QStringList, order);
+        frmStrips& s = open(captainsAt(withPicture), how);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY2(s.optLead1->controlWindow(), qPrintable(s.optLead1->problem()));
+        // The control of the design that holds the focus: a box's editor,
+        // the tabs' bar and the option button's window are parts of one.
+        const auto focused = [&] {
+            for (QWidget* at = QApplication::focusWidget(); at && at != &s; at = at->parentWidget()) {
+                if (order.contains(at->objectName()))
+                    return at->objectName();
+            }
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        s.SSTab2->setFocus();
+        QCOMPARE(focused(), order.first());
+        for (Qt::KeyboardModifiers way : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+            // The controls of the design met until the tabs come round again;
+            // the window's scrolling area may take a step between.
+            QStringList met{focused()};
+            for (int step = 0; step < 3 * order.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way);
+                if (order.contains(focused()))
+                    met << focused();
+                if (focused() == order.first())
+                    break;
+            }
+            QStringList expected = order;
+            if (way == Qt::ShiftModifier)
+                std::reverse(expected.begin() + 1, expected.end());
+            QCOMPARE(met, expected + QStringList{order.first()});
+        }
     }
 
     void opensOnTheTabOfItsWay_data()

@@ -8,6 +8,7 @@
 #include "printing/frmID.h"
 #include "questionwindow/frmMain.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using forms::form;
@@ -283,6 +284,23 @@ private slots:
         QVERIFY(firstNamesOf(QStringLiteral("Whitfield")).isEmpty());
         w.cmdReset_Click();
         QCOMPARE(w.txtName->text(), QStringLiteral("Maria"));
+    }
+
+    // A box changed through assistive technology holds the window as typing
+    // into it does, and Save stores the change.
+    void assistiveTechnologyEditIsTyping()
+    {
+        frmID& w = users();
+        w.Show();
+        pick(w, QStringLiteral("Whitfield"));
+        QVERIFY(offered(w) != locked);
+        QAccessibleInterface* city = QAccessible::queryAccessibleInterface(w.txtCity->editor());
+        QVERIFY(city);
+        city->setText(QAccessible::Value, QStringLiteral("Dover"));
+        QCOMPARE(offered(w), locked);
+        w.cmdSave_Click();
+        QCOMPARE(offered(w), saved);
+        QCOMPARE(w.txtCity->text(), QStringLiteral("Dover"));
     }
 
     // With no user shown there is nothing to type into, so nothing can wait

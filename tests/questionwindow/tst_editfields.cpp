@@ -7,6 +7,7 @@
 #include "questionwindow/frmMain.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QtTest>
 
@@ -115,6 +116,34 @@ private slots:
         w.txtAnswer->setText(QStringLiteral(" C "));
         focus(w.txtQuestion);
         QCOMPARE(w.txtAnswer->text(), QStringLiteral("C"));
+    }
+
+    // A box changed through assistive technology holds the window as typing
+    // into it does; locked, the box takes no change from it either.
+    void assistiveTechnologyEditHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("question") << "txtQuestion" << true;
+        QTest::newRow("answer A") << "txtA" << true;
+        QTest::newRow("notes") << "txtNotes" << true;
+        QTest::newRow("question, locked") << "txtQuestion" << false;
+    }
+    void assistiveTechnologyEditHoldsTheWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, unlocked);
+        auto& w = shownChapter(unlocked);
+        QVERIFY(w.cmdNext->isEnabled());
+        const QString before = boxNamed(w, box)->text();
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(boxNamed(w, box)->editor());
+        QVERIFY(field);
+        field->setText(QAccessible::Value, QStringLiteral("Pike pole"));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxNamed(w, box)->text(), unlocked ? QStringLiteral("Pike pole") : before);
+        QCOMPARE(w.cmdNext->isEnabled(), !unlocked);
+        QCOMPARE(w.cmdNew->isEnabled(), false);
+        QCOMPARE(w.cmdSave->isEnabled(), unlocked);
     }
 
     // Enter in the level and question-number boxes goes on as Tab would.

@@ -2,7 +2,10 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ScriptedDialogs.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +52,7 @@ private slots:
     void realMessageBoxShowsExactly();
     void realMessageBoxWrapsALongWord();
     void realInputBox();
+    void realColorDialogTakesANameFromAssistiveTechnology();
     void fileFilters_data();
     void fileFilters();
     void fileAndPrinterDialogsTakeOnlyTheirAnswers();
@@ -384,5 +388,30 @@ void DialogsTest::fileAndPrinterDialogsTakeOnlyTheirAnswers()
     QVERIFY(boxes.problems().contains(QLatin1String("is for a file dialog")));
 }
 
+// The colour dialog's HTML field set through assistive technology chooses
+// that colour, as typing it does.
+void DialogsTest::realColorDialogTakesANameFromAssistiveTechnology()
+{
+    bool found = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (auto* field : dialog->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+                continue;
+            found = true;
+            QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, QStringLiteral("#102030"));
+        }
+        QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+    });
+    Dialogs dialogs;
+    const std::optional<int> chosen = dialogs.colorDialog(0xFFFFFF);
+    QVERIFY(found);
+    QVERIFY(chosen);
+    QCOMPARE(*chosen, 0x302010); // red in the low byte
+}
+
 QTEST_MAIN(DialogsTest)
 #include "tst_dialogs.moc"
+

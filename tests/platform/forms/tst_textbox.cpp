@@ -2,6 +2,7 @@
 #include "platform/forms/TextBox.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,8 @@ private slots:
     void keyPressReplacesOrSwallows();
     void keyPressStepThatClosesTheBox();
     void lockedBoxTakesKeyStepsButNoEdits();
+    void assistiveTechnologyEditsAsTheUserDoes_data();
+    void assistiveTechnologyEditsAsTheUserDoes();
     void boundValueFlags_data();
     void boundValueFlags();
     void selection_data();
@@ -170,6 +173,54 @@ void TextBoxTest::lockedBoxTakesKeyStepsButNoEdits()
     box.setSelStart(4);
     QTest::keyClicks(box.editor(), QStringLiteral("s"));
     QCOMPARE(box.text(), QStringLiteral("Hoses"));
+}
+
+void TextBoxTest::assistiveTechnologyEditsAsTheUserDoes_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("throughEditing"); // the editable-text interface, not the value
+    QTest::newRow("one line") << TextBox::SingleLine << false << false;
+    QTest::newRow("one line, edited") << TextBox::SingleLine << false << true;
+    QTest::newRow("several lines") << TextBox::MultiLine << false << false;
+    QTest::newRow("several lines, edited") << TextBox::MultiLine << false << true;
+    QTest::newRow("one line, locked") << TextBox::SingleLine << true << false;
+    QTest::newRow("several lines, locked") << TextBox::MultiLine << true << true;
+}
+
+// Text that assistive technology puts into the editor is the user's edit:
+// marked and announced as typing is, and refused by a locked box.
+void TextBoxTest::assistiveTechnologyEditsAsTheUserDoes()
+{
+    QFETCH(TextBox::Lines, lines);
+    QFETCH(bool, locked);
+    QFETCH(bool, throughEditing);
+    Window window(lines);
+    QVERIFY(window.ready());
+    TextBox& box = *window.first;
+    QSignalSpy edited(&box, &TextBox::edited);
+    box.setText(QStringLiteral("Ladder")); // code is no user
+    box.setSelStart(6);
+    box.setSelText(QStringLiteral("s"));
+    QCOMPARE(box.text(), QStringLiteral("Ladders"));
+    QCOMPARE(edited.count(), 0);
+    box.setLocked(locked);
+    box.setDataChanged(false);
+
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(box.editor());
+    QVERIFY(editor);
+    if (throughEditing) {
+        QVERIFY(editor->editableTextInterface());
+        editor->editableTextInterface()->replaceText(0, 7, QStringLiteral("Nozzle"));
+    } else {
+        editor->setText(QAccessible::Value, QStringLiteral("Nozzle"));
+    }
+    QCoreApplication::processEvents();
+    const QString kept = locked ? QStringLiteral("Ladders") : QStringLiteral("Nozzle");
+    QCOMPARE(box.text(), kept);
+    QCOMPARE(editor->text(QAccessible::Value), kept);
+    QCOMPARE(edited.count() > 0, !locked); // a replacement may come as a removal and an insertion
+    QCOMPARE(box.dataChanged(), !locked);
 }
 
 void TextBoxTest::boundValueFlags_data()

@@ -6,6 +6,7 @@
 #include "platform/spell/TextTarget.h"
 #include "platform/spell/WordScan.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -358,6 +359,27 @@ private slots:
         target.value = QStringLiteral("captian");
         c->checkText(target);
         QCOMPARE(answers.offered.value(0), (QStringList{"captain", "caption"}));
+    }
+
+    // A screen reader names each field of the dialog as its label does.
+    void dialogFieldsAreNamed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the word") << "notInDictionary" << "Not in dictionary";
+        QTest::newRow("the spelling") << "changeTo" << "Change to";
+        QTest::newRow("the suggestions") << "suggestions" << "Suggestions";
+    }
+    void dialogFieldsAreNamed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        spell::SpellDialog dialog(QStringLiteral("captian"), {QStringLiteral("captain"), QStringLiteral("caption")});
+        auto* widget = dialog.findChild<QWidget*>(field);
+        QVERIFY(widget);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(said);
+        QCOMPARE(said->text(QAccessible::Name), name);
     }
 
     // With the dialog switched off (a run was cancelled) nothing is asked.

@@ -1,6 +1,7 @@
 #include "platform/thesaurus/ThesaurusControl.h"
 #include "platform/thesaurus/ThesaurusFile.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,6 +91,41 @@ private slots:
         QCOMPARE(picks.size(), 0);
         control.pickSynonym(int(control.synonyms().indexOf(synonym)));
         QCOMPARE(picks.size(), 1);
+        QCOMPARE(control.chosenWord(), chosen);
+    }
+
+    // A synonym selected through assistive technology is picked as a click
+    // picks it; moving through the list with the keys picks nothing.
+    void assistiveSelectionPicks_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("selected through the table") << false << 1 << "willing";
+        QTest::newRow("moved to with the keys") << true << 0 << "";
+    }
+    void assistiveSelectionPicks()
+    {
+        QFETCH(bool, byKeys);
+        QFETCH(int, picks);
+        QFETCH(QString, chosen);
+        ThesaurusControl control(nullptr, emptyFolder.path());
+        control.setWord(QStringLiteral("happy"));
+        control.pickMeaning(2);
+        QCOMPARE(control.synonyms(), (QStringList{"glad", "willing (similar term)"}));
+        QSignalSpy picked(&control, &ThesaurusControl::wordChosen);
+        auto* list = control.findChild<QWidget*>(QStringLiteral("synonyms"));
+        QVERIFY(list);
+        if (byKeys) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+        } else {
+            QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+            QVERIFY(table);
+            QVERIFY(table->selectRow(1));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(picked.size(), picks);
         QCOMPARE(control.chosenWord(), chosen);
     }
 
