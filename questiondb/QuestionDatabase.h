@@ -11,7 +11,8 @@ namespace questiondb {
 QString databasePath(const QString& programFolder);
 
 // Checks the question database at start without changing it. Returns the
-// message to show when the file is missing, is not a database or is damaged.
+// message to show when the file is missing, is not a database, is damaged,
+// or lacks a table or column the program uses (naming each).
 std::optional<QString> checkDatabase(const QString& programFolder);
 
 // Whether answers can be stored into a usable question database: null when

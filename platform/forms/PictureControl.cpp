@@ -3,8 +3,10 @@
 #include "platform/forms/MouseArgs.h"
 #include "platform/forms/TitleDrop.h"
 
+#include <QBuffer>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 
 namespace forms {
@@ -12,6 +14,30 @@ namespace forms {
 namespace {
 
 constexpr Qt::Alignment pictureAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+// A JPEG ends with its end-of-image marker after its last scan; neither
+// marker can stand inside a scan's coded data.
+bool jpegIsWhole(const QByteArray& bytes)
+{
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA"));
+    return lastScan >= 0 && bytes.lastIndexOf(QByteArrayView("\xFF\xD9")) > lastScan;
+}
+
+// The picture the bytes hold, or a null image when they hold none or only
+// part of one: the readers hand back what they could read of a file cut
+// short (the rest grey), and the JPEG reader does so without an error.
+QImage wholePicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    QImage image;
+    if (!reader.read(&image) || (format == "jpeg" && !jpegIsWhole(bytes)))
+        return QImage();
+    return image;
+}
 
 } // namespace
 
@@ -22,12 +48,12 @@ PictureControl::PictureControl(QWidget* parent) : QLabel(parent)
 
 bool PictureControl::display(const QByteArray& bytes, const QString& path)
 {
-    QPixmap loaded;
-    if (bytes.isEmpty() || !loaded.loadFromData(bytes)) {
+    const QImage loaded = bytes.isEmpty() ? QImage() : wholePicture(bytes);
+    if (loaded.isNull()) {
         showNothing();
         return false;
     }
-    picture_ = loaded;
+    picture_ = QPixmap::fromImage(loaded);
     bytes_ = bytes;
     path_ = path;
     setAlignment(pictureAlignment);

@@ -11,8 +11,8 @@ namespace forms {
 
 // What picture and image boxes share: a picture loaded from a file or from
 // stored bytes (a bound picture field), and the mouse steps. A file that is
-// missing or not a picture leaves the box empty and reports false; it never
-// raises an error and never marks the box changed.
+// missing, not a picture or a picture cut short leaves the box empty and
+// reports false; it never raises an error and never marks the box changed.
 class PictureControl : public QLabel, public data::BoundControl {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "support/FileQuery.h"
 #include "support/LibraryDamage.h"
 #include "support/ProgramFixture.h"
 #include "support/TestContainer.h"
@@ -98,6 +99,53 @@ private slots:
         QVERIFY(!program.app.isLoaded<frmSplash>());
         QCOMPARE(fileHash(program.databasePath()), before);
         QCOMPARE(QFile::exists(program.databasePath()), how != QLatin1String("missing"));
+    }
+
+    // A bank without a table or column the program uses would show empty
+    // questions or drop the answers without a word: one box names what is
+    // missing, and the bank is left as it is. Names match in any case.
+    void bankMissingWhatTheProgramUsesIsReportedAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("told"); // empty: the program starts
+        QTest::newRow("no x") << "ALTER TABLE table1 DROP COLUMN x"
+                              << QStringList{"'table1'", "no column 'x'"};
+        QTest::newRow("no Question, no Snoop")
+            << "ALTER TABLE table1 DROP COLUMN Question; ALTER TABLE table1 DROP COLUMN Snoop"
+            << QStringList{"'table1'", "no columns 'Question', 'Snoop'"};
+        QTest::newRow("a chapter title of bank III")
+            << "ALTER TABLE Table3 DROP COLUMN tb321" << QStringList{"'Table3'", "no column 'tb321'"};
+        QTest::newRow("the voice setting")
+            << "ALTER TABLE Table11 DROP COLUMN Bot" << QStringList{"'Table11'", "no column 'Bot'"};
+        QTest::newRow("no users table") << "DROP TABLE Table5" << QStringList{"no table 'Table5'"};
+        QTest::newRow("names in another case")
+            << "ALTER TABLE table1 RENAME COLUMN Snoop TO s; ALTER TABLE table1 RENAME COLUMN s TO SNOOP; "
+               "ALTER TABLE Table11 RENAME TO t; ALTER TABLE t RENAME TO TABLE11"
+            << QStringList();
+    }
+    void bankMissingWhatTheProgramUsesIsReportedAndLeftAlone()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, told);
+        testsupport::ProgramFixture program;
+        testsupport::RawDatabase(program.databasePath(), testsupport::RawDatabase::Access::ReadWrite).execute(change);
+        const QByteArray before = fileHash(program.databasePath());
+
+        if (told.isEmpty()) {
+            QVERIFY(contents::startUp(program.app));
+            QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
+            return;
+        }
+        program.boxes.answer(forms::vbOK);
+        QVERIFY(!contents::startUp(program.app));
+
+        QCOMPARE(program.boxes.shown().size(), 1);
+        const forms::ShownBox& box = program.boxes.shown().first();
+        QCOMPARE(box.icon, int(forms::vbCritical));
+        for (const QString& words : told << QStringLiteral("qbk54.mdb"))
+            QVERIFY2(box.text.contains(words), qPrintable(box.text));
+        QVERIFY(!program.app.isLoaded<frmSplash>());
+        QCOMPARE(fileHash(program.databasePath()), before);
     }
 
     // A candidate can study from a bank that cannot be written, but is told

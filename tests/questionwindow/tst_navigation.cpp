@@ -159,34 +159,40 @@ private slots:
 
     // A picture the question names that is missing or damaged is told in its
     // frame, by name; once a picture loads, or a record names none, the words
-    // are gone.
+    // are gone. A picture cut short is damaged too, though its reader hands
+    // back the part it could read.
     void unreadablePictureIsTold_data()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("missing") << false;
-        QTest::newRow("damaged") << true;
+        QTest::addColumn<int>("keptQuarters"); // of the picture's bytes; none takes the file away
+        QTest::addColumn<int>("keptBytes");    // at most
+        QTest::addColumn<QString>("told");
+        QTest::newRow("missing") << 0 << 0 << "missing";
+        QTest::newRow("damaged") << 4 << 40 << "damaged";
+        QTest::newRow("cut short") << 3 << INT_MAX << "damaged";
     }
     void unreadablePictureIsTold()
     {
-        QFETCH(bool, damaged);
+        QFETCH(int, keptQuarters);
+        QFETCH(int, keptBytes);
+        QFETCH(QString, told);
         auto& w = fixture->showChapter(QStringLiteral("Self-Contained Breathing Apparatus")); // pictures on 1, 2 and 5
         QFile picture(w.txtFileName->text());
         QVERIFY(picture.open(QIODevice::ReadOnly));
         const QByteArray bytes = picture.readAll();
         picture.close();
-        if (damaged) {
-            QVERIFY(picture.open(QIODevice::WriteOnly));
-            picture.write(bytes.left(40));
-            picture.close();
-        } else {
+        if (keptQuarters == 0) {
             QVERIFY(picture.remove());
+        } else {
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            picture.write(bytes.left(qMin(qsizetype(keptBytes), bytes.size() * keptQuarters / 4)));
+            picture.close();
         }
 
         w.cmdShow_Click();
         QVERIFY(!w.FXImage1->isHidden());
         QVERIFY(!w.FXImage1->hasPicture());
-        QCOMPARE(w.FXImage1->text(), QStringLiteral("The picture cannot be shown: the file \"scba.jpg\" is %1.")
-                                         .arg(damaged ? QStringLiteral("damaged") : QStringLiteral("missing")));
+        QCOMPARE(w.FXImage1->text(),
+                 QStringLiteral("The picture cannot be shown: the file \"scba.jpg\" is %1.").arg(told));
         if (!qEnvironmentVariableIsEmpty("DRILLBOOK_SHOTS"))
             w.grab().save(qEnvironmentVariable("DRILLBOOK_SHOTS") + QStringLiteral("/picture-%1.png")
                                                                      .arg(QLatin1String(QTest::currentDataTag())));

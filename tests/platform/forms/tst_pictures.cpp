@@ -21,6 +21,29 @@ QByteArray pngBytes(const QColor& color, QSize size = QSize(8, 6))
     return bytes;
 }
 
+// A picture whose coded data makes most of the file, so that a cut falls
+// inside it rather than in the headers.
+QByteArray patternBytes(const char* format)
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) ^ (y * 13), (x * y) & 0xff, (x + 3 * y) & 0xff));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
 QColor shownColor(const PictureControl& box)
 {
     return box.picture().toImage().pixelColor(1, 1);
@@ -36,6 +59,8 @@ private slots:
     void pictureFromFile();
     void unusablePicturesShowNothing_data();
     void unusablePicturesShowNothing();
+    void wholeJpegShows_data();
+    void wholeJpegShows();
     void boundPictureShowsStoredBytes();
     void loadingByCodeMarksTheBoxChanged();
     void failedLoadNeverWipesTheStoredPicture();
@@ -74,15 +99,19 @@ void PicturesTest::unusablePicturesShowNothing_data()
     QTest::newRow("missing file") << "missing.jpg";
     QTest::newRow("not a picture") << "notes.txt";
     QTest::newRow("no name") << "";
+    // The readers hand back the part they could read, the rest grey.
+    QTest::newRow("JPEG cut short") << "cut.jpg";
+    QTest::newRow("PNG cut short") << "cut.png";
 }
 
 void PicturesTest::unusablePicturesShowNothing()
 {
     QFETCH(QString, name);
-    QFile text(dir_->filePath(QStringLiteral("notes.txt")));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("not a picture");
-    text.close();
+    writeFile(dir_->filePath(QStringLiteral("notes.txt")), "not a picture");
+    for (const char* format : {"jpg", "png"}) {
+        const QByteArray whole = patternBytes(format);
+        writeFile(dir_->filePath(QStringLiteral("cut.") + QLatin1String(format)), whole.left(whole.size() * 3 / 4));
+    }
 
     ImageBox box;
     QVERIFY(box.setPicture(redPath_));
@@ -90,6 +119,25 @@ void PicturesTest::unusablePicturesShowNothing()
     QVERIFY(!box.hasPicture());
     QVERIFY(box.pixmap().isNull()); // the old picture is gone from the screen
     QCOMPARE(box.picturePath(), QString());
+}
+
+// A JPEG is whole when its end marker follows its last scan, whatever
+// comes after it.
+void PicturesTest::wholeJpegShows_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("as written") << QByteArray();
+    QTest::newRow("bytes after its end") << QByteArray("trailing bytes");
+}
+
+void PicturesTest::wholeJpegShows()
+{
+    QFETCH(QByteArray, after);
+    const QString path = dir_->filePath(QStringLiteral("whole.jpg"));
+    writeFile(path, patternBytes("jpg") + after);
+    ImageBox box;
+    QVERIFY(box.setPicture(path));
+    QCOMPARE(box.picture().size(), QSize(160, 120));
 }
 
 void PicturesTest::boundPictureShowsStoredBytes()
