@@ -94,6 +94,28 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// While it lives, the class store is the program folder's own, never the
+// user's: the start registers the folder's control libraries there.
+class FolderClassStore {
+public:
+    explicit FolderClassStore(const testsupport::ProgramFolder& folder) : previous_(qgetenv(com::ClassStore::pathVariable))
+    {
+        qputenv(com::ClassStore::pathVariable, QFile::encodeName(folder.filePath(QStringLiteral("classes.ini"))));
+    }
+    ~FolderClassStore()
+    {
+        if (previous_.isNull())
+            qunsetenv(com::ClassStore::pathVariable);
+        else
+            qputenv(com::ClassStore::pathVariable, previous_);
+    }
+    FolderClassStore(const FolderClassStore&) = delete;
+    FolderClassStore& operator=(const FolderClassStore&) = delete;
+
+private:
+    const QByteArray previous_;
+};
+
 // ---- StartUp ------------------------------------------------------------------
 
 // The program's start, timed from the App's making to its home window being
@@ -121,9 +143,15 @@ void StartUp_Program(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh copy each time, so every start opens a database file no earlier start has touched.
+        // The controls' libraries lie beside the program, as in the candidate's folder.
         auto folder = std::make_unique<testsupport::ProgramFolder>();
+        std::optional<FolderClassStore> store;
+        QString problem = folder->isValid() && folder->addControlLibraries()
+                              ? QString()
+                              : QStringLiteral("could not lay out the program folder");
+        if (problem.isEmpty())
+            store.emplace(*folder);
         std::optional<Program> program;
-        QString problem = folder->isValid() ? QString() : QStringLiteral("could not lay out the program folder");
         state.ResumeTiming();
 
         if (problem.isEmpty())
@@ -134,6 +162,7 @@ void StartUp_Program(benchmark::State& state)
             problem = program->boxes.problems();
         program.reset();
         settle();
+        store.reset();
         folder.reset();
         state.ResumeTiming();
         if (!problem.isEmpty()) {
@@ -209,18 +238,12 @@ void StartUp_ProgramProcess(benchmark::State& state, benchsupport::FirstWindowWa
         state.SkipWithError(qPrintable(problem));
         return;
     }
-    const QByteArray store = QFile::encodeName(folder.filePath(QStringLiteral("classes.ini")));
-    const QByteArray userStore = qgetenv(com::ClassStore::pathVariable);
-    qputenv(com::ClassStore::pathVariable, store);
+    const FolderClassStore store(folder);
     for (auto _ : state) {
         timeNewProcess(state, *watch, folder.filePath(QStringLiteral("drillbook")), folder.path());
         if (state.error_occurred())
             break;
     }
-    if (userStore.isNull())
-        qunsetenv(com::ClassStore::pathVariable);
-    else
-        qputenv(com::ClassStore::pathVariable, userStore);
 }
 
 void StartUp_BareQtProcess(benchmark::State& state, benchsupport::FirstWindowWatch* watch)
