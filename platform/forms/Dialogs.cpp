@@ -1,13 +1,16 @@
 #include "platform/forms/Dialogs.h"
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/MessageText.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <optional>
 
@@ -73,27 +76,33 @@ QMessageBox::StandardButton standardButtonFor(int answer)
 
 // A word too long for any line (a keyword of hundreds of letters, a long
 // path) would widen the box to the screen's limit and still be cut there.
-// Such a word gets an invisible break opportunity every few letters, so the
-// box wraps it like the rest of its text.
-QString breakableText(const QString& text)
+// The box's text is shown by a MessageText in its label's place, which
+// breaks such a word at the line's end and leaves the text as it is; the
+// hidden label keeps it too, for the box's own copy to the clipboard.
+void showTextBreakingLongWords(QMessageBox& box)
 {
-    constexpr int longestUnbroken = 40;
-    constexpr QChar zeroWidthSpace(0x200B);
-    QString out;
-    out.reserve(text.size() + text.size() / longestUnbroken);
-    int run = 0;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            run = 0;
-        } else if (run >= longestUnbroken && !c.isLowSurrogate()) {
-            out += zeroWidthSpace;
-            run = 0;
-        }
-        if (!c.isSpace())
-            ++run;
-        out += c;
-    }
-    return out;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int index = label && grid ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return; // laid out otherwise: the label shows the text as it wraps it
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    auto* shown = new MessageText(label->text(), &box);
+    shown->setAlignment(label->alignment());
+    shown->setContentsMargins(label->contentsMargins());
+    shown->setMargin(label->margin());
+    shown->setSelectable(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    label->hide();
+    grid->addWidget(shown, row, column, rowSpan, columnSpan);
+    // A box grows with its text up to half the screen, at most 500 pixels,
+    // and wraps the text beyond that; the text's lines stop where the box
+    // would, after the icon and the margins beside them.
+    const int boxLimit = qMin(box.screen()->availableGeometry().width() / 2, 500);
+    shown->setLineLimit(boxLimit - (box.sizeHint().width() - shown->sizeHint().width()));
 }
 
 QMessageBox::Icon iconFor(int style)
@@ -343,7 +352,7 @@ int Dialogs::showMessageBox(const QString& text, int style, const QString& title
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText); // the text shows as written, "<" and all
-    box.setText(breakableText(text));
+    box.setText(text);
     box.setIcon(iconFor(style));
     const QList<int> offered = offeredAnswers(style);
     QList<QAbstractButton*> buttons;
@@ -351,6 +360,7 @@ int Dialogs::showMessageBox(const QString& text, int style, const QString& title
         buttons.append(box.addButton(standardButtonFor(answer)));
     box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultButtonNumber(style) - 1]));
     box.setEscapeButton(buttons[offered.indexOf(cancelAnswer(style))]);
+    showTextBreakingLongWords(box);
     box.exec();
     const int clicked = int(buttons.indexOf(box.clickedButton()));
     return clicked >= 0 ? offered[clicked] : cancelAnswer(style);

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -50,6 +51,7 @@ private slots:
     void boxWithoutTitleUsesTheProgramTitle();
     void realMessageBoxShowsExactly_data();
     void realMessageBoxShowsExactly();
+    void realMessageBoxWrapsALongWord_data();
     void realMessageBoxWrapsALongWord();
     void realInputBox();
     void realColorDialogTakesANameFromAssistiveTechnology();
@@ -288,38 +290,85 @@ void DialogsTest::realMessageBoxShowsExactly()
     QVERIFY(dialogs.shown().isEmpty()); // real boxes are not recorded
 }
 
-// A keyword of 400 letters in the box that says it was not found: the box
-// stays within the screen and its text wraps, every letter read.
+// A word longer than any line in a box: a keyword of 400 letters in the box
+// that says it was not found, a long path. The box stays within the screen,
+// the word wraps inside it, every letter shown, and the text stays exactly
+// the message for whatever reads or copies it.
+void DialogsTest::realMessageBoxWrapsALongWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("text");
+    const QString keyword(400, QLatin1Char('k'));
+    QTest::newRow("keyword") << keyword
+                             << keyword
+                                    + QStringLiteral(" - Does not appear anywhere in your question database. Would you "
+                                                     "like to search again?");
+    QString path = QStringLiteral("/home/kim/Drills&Tests/");
+    while (path.size() < 296)
+        path += QStringLiteral("engine_company_pump_operations_");
+    path = path.left(296) + QStringLiteral(".qdb");
+    QTest::newRow("path") << path << QStringLiteral("The question bank\n%1\ncould not be opened.").arg(path);
+}
+
 void DialogsTest::realMessageBoxWrapsALongWord()
 {
-    const QString text = QString(400, QLatin1Char('k'))
-                         + QStringLiteral(" - Does not appear anywhere in your question database. Would you like to "
-                                          "search again?");
-    QString shown;
-    int boxWidth = 0;
-    int neededWidth = 0;
+    QFETCH(QString, word);
+    QFETCH(QString, text);
+    QString boxText;
+    QStringList shown; // the texts of the box's visible labels
+    QString accessibleName;
+    QString accessibleBoxText;
+    QString labelCopy;
+    bool selectable = false;
+    int linesNeeded = 0;
+    int linesGiven = 0;
     int labelWidth = 0;
+    int boxWidth = 0;
     int screenWidth = 0;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        boxText = box->text();
+        accessibleBoxText = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value);
+        QLabel* label = nullptr;
+        for (QLabel* each : box->findChildren<QLabel*>()) {
+            if (each->isVisible() && !each->text().isEmpty()) {
+                shown << each->text();
+                label = each;
+            }
+        }
         if (label) {
-            shown = label->text();
+            accessibleName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            const QFontMetrics metrics(label->font());
             labelWidth = label->width();
-            neededWidth = QFontMetrics(label->font())
-                              .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
-                              .width();
+            linesNeeded = (metrics.horizontalAdvance(word) + labelWidth - 1) / labelWidth;
+            linesGiven = label->height() / metrics.lineSpacing();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            if (selectable) {
+                QGuiApplication::clipboard()->clear();
+                QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                labelCopy = QGuiApplication::clipboard()->text();
+            }
         }
         boxWidth = box->width();
         screenWidth = box->screen()->availableGeometry().width();
         box->button(QMessageBox::No)->click();
     });
     Dialogs dialogs;
-    QCOMPARE(dialogs.msgBox(text, vbYesNo | vbQuestion, QStringLiteral("Brisolt Speaks")), int(vbNo));
-    QCOMPARE(shown.remove(QChar(0x200B)), text);
-    QVERIFY2(neededWidth <= labelWidth, qPrintable(QStringLiteral("%1 needed, %2 given").arg(neededWidth).arg(labelWidth)));
+    QCOMPARE(dialogs.msgBox(text, vbYesNo | vbQuestion, brisoltSpeaks), int(vbNo));
+    QCOMPARE(boxText, text);
+    QCOMPARE(shown, QStringList{text});
+    QCOMPARE(accessibleName, text);
+    QCOMPARE(accessibleBoxText, text);
+    if (selectable)
+        QCOMPARE(labelCopy, text);
+    QVERIFY2(linesGiven >= linesNeeded + 1,
+             qPrintable(QStringLiteral("%1 lines for a word that needs %2 and the rest of the text")
+                            .arg(linesGiven)
+                            .arg(linesNeeded)));
+    QVERIFY2(labelWidth < boxWidth, qPrintable(QStringLiteral("%1 in %2").arg(labelWidth).arg(boxWidth)));
     QVERIFY2(boxWidth <= screenWidth, qPrintable(QStringLiteral("%1 on %2").arg(boxWidth).arg(screenWidth)));
 }
 
