@@ -1,10 +1,8 @@
 #include "platform/core/WholeFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -52,21 +50,6 @@ QString replaceWholeFile(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return file.errorString();
-    return QString();
-}
-
-QString moveIntoPlace(const QString& written, const QString& target)
-{
-    QFile file(written);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    if (::fsync(file.handle()) != 0)
-        return systemWords(errno);
-    file.close();
-    // The rename replaces the old file in one step, so a reader sees either
-    // the old file or the new one, never a part.
-    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
-        return systemWords(errno);
     return QString();
 }
 

@@ -16,8 +16,4 @@ namespace platform {
 // an empty one.
 QString replaceWholeFile(const QString& path, const QByteArray& bytes);
 
-// Makes sure a file another writer has just closed is on the disk, then puts
-// it in place of target; returns why it failed, or an empty string.
-QString moveIntoPlace(const QString& written, const QString& target);
-
 } // namespace platform

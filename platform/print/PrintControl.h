@@ -33,8 +33,11 @@ private:
 // Prints the document on the printer. The copies the printer was given are
 // printed here, each the whole chosen range, and the printer is told to make
 // one, so no copy is printed twice over. A page range chosen in the print
-// dialog is honoured. Throws the printer error when the printer cannot start
-// or take a page, or when the range holds no page of the document.
+// dialog is honoured. A PDF file is written beside the chosen one and takes
+// its place only once whole. Throws the printer error when the printer cannot
+// start or take a page, when the PDF file cannot be made or written (naming
+// the file and the system's reason), or when the range holds no page of the
+// document.
 void printDocument(const Document& document, QPrinter& printer);
 
 } // namespace print

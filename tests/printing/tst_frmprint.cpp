@@ -401,24 +401,30 @@ void FrmPrintTest::cancelledPrintDialogPrintsNothing()
 
 // Printing to a PDF, or saving the test, over an earlier file on a disk that
 // refuses the write: the earlier file keeps its bytes, the box says what was
-// not done, naming the file and the reason, and a refused save does not
-// count as saved. Once there is room, the same step goes through.
+// not done, naming the file and the system's reason (for a PDF of many pages
+// too, which meets the refusal midway), and a refused save does not count as
+// saved. Once there is room, the same step goes through.
 void FrmPrintTest::refusedWriteKeepsTheEarlierFile_data()
 {
     QTest::addColumn<bool>("save");
     QTest::addColumn<bool>("fullFilesystem");
+    QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("reason");
     const QString noSpace = QStringLiteral("No space left on device");
-    QTest::newRow("print, full file system") << false << true << noSpace;
-    QTest::newRow("print, file size limit") << false << false << QStringLiteral("the file ends early");
-    QTest::newRow("save, full file system") << true << true << noSpace;
-    QTest::newRow("save, file size limit") << true << false << QStringLiteral("File too large");
+    const QString tooLarge = QStringLiteral("File too large");
+    QTest::newRow("print, full file system") << false << true << 20 << noSpace;
+    QTest::newRow("print, file size limit") << false << false << 20 << tooLarge;
+    QTest::newRow("print many pages, full file system") << false << true << 400 << noSpace;
+    QTest::newRow("print many pages, file size limit") << false << false << 400 << tooLarge;
+    QTest::newRow("save, full file system") << true << true << 20 << noSpace;
+    QTest::newRow("save, file size limit") << true << false << 20 << tooLarge;
 }
 
 void FrmPrintTest::refusedWriteKeepsTheEarlierFile()
 {
     QFETCH(bool, save);
     QFETCH(bool, fullFilesystem);
+    QFETCH(int, questions);
     QFETCH(QString, reason);
     testsupport::RefusingDisk disk(fullFilesystem, 1024);
     if (!disk.ready())
@@ -439,7 +445,7 @@ void FrmPrintTest::refusedWriteKeepsTheEarlierFile()
     const QByteArray before = contentsOf(path);
     QVERIFY(!before.isEmpty());
 
-    frmPrint& w = showTest(20);
+    frmPrint& w = showTest(questions);
     QVERIFY(disk.refuse(save ? 16 : before.size() / 2));
     writeThroughTheWindow(w, true);
     QVERIFY(disk.allow());

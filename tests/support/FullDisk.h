@@ -4,7 +4,9 @@
 //
 // FullFilesystem is a small file system of its own, mounted on a fresh
 // folder and filled to the last block on request: writes there fail with
-// "No space left on device" as on a full disk. Mounting takes root; where
+// "No space left on device" as on a full disk. Given a number of names, the
+// file system holds no more files than that, and fill() takes the last names
+// too, so even a new empty file is refused. Mounting takes root; where
 // the test may not mount, ready() is false and whyNot() says why, so the test
 // can skip with that reason. The mount is made in a mount namespace of the
 // test's own when the system allows one, so a test that dies leaves nothing
@@ -36,7 +38,7 @@ namespace testsupport {
 
 class FullFilesystem {
 public:
-    explicit FullFilesystem(int kibibytes = 64)
+    explicit FullFilesystem(int kibibytes = 64, int names = 0) : names_(names)
     {
         if (!folder_.isValid()) {
             whyNot_ = QStringLiteral("no temporary folder");
@@ -48,7 +50,9 @@ public:
         if (::unshare(CLONE_NEWNS) == 0)
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
         const QByteArray where = QFile::encodeName(folder_.path());
-        const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0700";
+        QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0700";
+        if (names > 0)
+            options += ",nr_inodes=" + QByteArray::number(names);
         if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
             whyNot_ = QStringLiteral("cannot mount a small file system here (%1); it takes root")
                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
@@ -94,16 +98,38 @@ public:
             }
         }
         ::close(fd);
-        return full;
+        return full && (names_ == 0 || fillNames());
     }
 
     // Gives the space back, as the user would after clearing the disk.
-    bool free() { return QFile::remove(filePath(QStringLiteral(".filler"))); }
+    bool free()
+    {
+        for (int name = 0; name < nameFillers_; ++name)
+            QFile::remove(filePath(QStringLiteral(".filler-%1").arg(name)));
+        nameFillers_ = 0;
+        return QFile::remove(filePath(QStringLiteral(".filler")));
+    }
 
 private:
+    // Takes every free name with an empty file; true once a new file has
+    // been refused for lack of space.
+    bool fillNames()
+    {
+        for (;;) {
+            const QByteArray path = QFile::encodeName(filePath(QStringLiteral(".filler-%1").arg(nameFillers_)));
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (fd < 0)
+                return errno == ENOSPC;
+            ::close(fd);
+            ++nameFillers_;
+        }
+    }
+
     QTemporaryDir folder_;
     QString whyNot_;
     bool mounted_ = false;
+    int names_ = 0;
+    int nameFillers_ = 0;
 };
 
 class FileSizeLimit {
@@ -145,10 +171,11 @@ inline void refusedWriteRows(const QString& limitReason = QStringLiteral("File t
 // the next writes fail, and allow() lets them through again.
 class RefusingDisk {
 public:
-    RefusingDisk(bool fullFilesystem, int kibibytes = 64)
+    // names: see FullFilesystem.
+    RefusingDisk(bool fullFilesystem, int kibibytes = 64, int names = 0)
     {
         if (fullFilesystem)
-            full_.emplace(kibibytes);
+            full_.emplace(kibibytes, names);
     }
 
     bool ready() const { return !full_ || full_->ready(); }

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using printtest::pdfPages;
@@ -45,6 +47,9 @@ private slots:
     void rangeOutsideTheDocumentIsRefused();
     void refusedWriteKeepsTheEarlierPdf_data();
     void refusedWriteKeepsTheEarlierPdf();
+    void longNames_data();
+    void longNames();
+    void permissionsOfANewAndAnEarlierPdf();
     void rendererDrawsTheDisplayList();
 
 private:
@@ -151,24 +156,39 @@ void PrintingTest::rangeOutsideTheDocumentIsRefused()
 }
 
 // A PDF the disk refuses is a printer error that names the file and the
-// reason; an earlier PDF of that name stays whole, and nothing else is left
-// in its folder. Once there is room, the same print replaces it.
+// system's reason, whichever step the disk refuses first: making the file
+// (no name left), a new page (a document of many pages runs into the full
+// disk midway) or the end; an earlier PDF of that name stays whole, and
+// nothing else is left in its folder. Once there is room, the same print
+// replaces it.
 void PrintingTest::refusedWriteKeepsTheEarlierPdf_data()
 {
-    testsupport::refusedWriteRows(QStringLiteral("the file ends early"));
+    QTest::addColumn<bool>("fullFilesystem");
+    QTest::addColumn<bool>("noNameLeft");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("reason");
+    const QString noSpace = QStringLiteral("No space left on device");
+    const QString tooLarge = QStringLiteral("File too large");
+    QTest::newRow("start, no name left") << true << true << 1 << noSpace;
+    QTest::newRow("new page, full file system") << true << false << 400 << noSpace;
+    QTest::newRow("new page, file size limit") << false << false << 400 << tooLarge;
+    QTest::newRow("end, full file system") << true << false << 1 << noSpace;
+    QTest::newRow("end, file size limit") << false << false << 1 << tooLarge;
 }
 
 void PrintingTest::refusedWriteKeepsTheEarlierPdf()
 {
     QFETCH(bool, fullFilesystem);
+    QFETCH(bool, noNameLeft);
+    QFETCH(int, questions);
     QFETCH(QString, reason);
-    testsupport::RefusingDisk disk(fullFilesystem, 1024);
+    testsupport::RefusingDisk disk(fullFilesystem, 1024, noNameLeft ? 16 : 0);
     if (!disk.ready())
         QSKIP(qPrintable(disk.whyNot()));
     const QString path = disk.filePath(QStringLiteral("earlier.pdf"));
     const auto folderHolds = [&] {
         QStringList names = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
-        names.removeAll(QStringLiteral(".filler"));
+        names.removeIf([](const QString& name) { return name.startsWith(QLatin1String(".filler")); });
         return names;
     };
     const auto stored = [&] {
@@ -182,7 +202,7 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
     const QByteArray before = stored();
     QCOMPARE(pdfPages(path), 1);
 
-    const print::Document document = testOf(20);
+    const print::Document document = testOf(questions);
     QVERIFY(disk.refuse(before.size() / 2));
     try {
         print::printDocument(document, printer);
@@ -201,6 +221,97 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
     print::printDocument(document, printer);
     QCOMPARE(pdfPages(path), int(document.pages.size()));
     QCOMPARE(folderHolds(), QStringList{QFileInfo(path).fileName()});
+}
+
+// A PDF name as long as the file system takes is printed under that name,
+// also where the name of the new file beside it must be cut (never inside a
+// letter of several bytes); nothing else is left in the folder. A name the
+// file system does not take is refused before printing, naming the file and
+// the reason.
+void PrintingTest::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("refusal");
+    const auto ascii = [](int bytes) { return QString(bytes - 4, u'a') + QStringLiteral(".pdf"); };
+    QTest::newRow("10 bytes") << ascii(10) << 10 << QString();
+    QTest::newRow("248 bytes") << ascii(248) << 248 << QString();
+    QTest::newRow("249 bytes") << ascii(249) << 249 << QString();
+    QTest::newRow("255 bytes") << ascii(255) << 255 << QString();
+    // 'x' then two-byte letters: the cut for the new name falls inside one.
+    QTest::newRow("255 bytes, two-byte letters")
+        << QStringLiteral("x") + QString(125, QChar(0x00FC)) + QStringLiteral(".pdf") << 255 << QString();
+    QTest::newRow("255 bytes, three-byte letters")
+        << QString(83, QChar(0x20AC)) + QStringLiteral("ab.pdf") << 255 << QString();
+    QTest::newRow("256 bytes") << ascii(256) << 256 << QStringLiteral("File name too long");
+    QTest::newRow("256 bytes, two-byte letters")
+        << QStringLiteral("xy") + QString(125, QChar(0x00FC)) + QStringLiteral(".pdf") << 256
+        << QStringLiteral("File name too long");
+}
+
+void PrintingTest::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (refusal.isEmpty()) {
+        const auto printed = [&](int questions) {
+            try {
+                print::printDocument(testOf(questions), printer);
+                return QString();
+            } catch (const platform::RuntimeError& failure) {
+                return failure.description();
+            }
+        };
+        QCOMPARE(printed(1), QString());
+        QCOMPARE(pdfPages(path), 1);
+        // Once more, over the file now there.
+        QCOMPARE(printed(20), QString());
+        QCOMPARE(pdfPages(path), 4);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        return;
+    }
+    try {
+        print::printDocument(testOf(1), printer);
+        QFAIL("a name the file system does not take counted as printed");
+    } catch (const platform::RuntimeError& failure) {
+        QCOMPARE(failure.number(), platform::errors::printerError.number);
+        QVERIFY2(failure.description().contains(path) && failure.description().contains(refusal),
+                 qPrintable(failure.description()));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A new PDF gets the permissions the user's umask gives new files; one
+// printed over keeps its own.
+void PrintingTest::permissionsOfANewAndAnEarlierPdf()
+{
+    const mode_t before = ::umask(027);
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return int(status.st_mode & 0777);
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = pdfPath(QStringLiteral("modes.pdf"));
+    QFile::remove(path);
+    printer.setOutputFileName(path);
+    print::printDocument(testOf(1), printer);
+    const int fresh = modeOf(path);
+    ::chmod(QFile::encodeName(path).constData(), 0604);
+    print::printDocument(testOf(1), printer);
+    const int kept = modeOf(path);
+    const mode_t during = ::umask(before);
+    QCOMPARE(QString::number(fresh, 8), QStringLiteral("640"));
+    QCOMPARE(QString::number(kept, 8), QStringLiteral("604"));
+    QCOMPARE(QString::number(during, 8), QStringLiteral("27"));
 }
 
 // The renderer draws what the display list holds where it holds it: dark
