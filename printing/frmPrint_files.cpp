@@ -38,9 +38,9 @@ bool frmPrint::saveDocument()
     request.filter = QStringLiteral("QFX Files (*.qfx)|*.qfx | All Files (*.*) | *.* ");
     request.fileName = lastFileName;
     request.overwritePrompt = true;
-    // Open lists only "*.qfx", so a test saved under a bare name gets the
-    // extension it is found by.
-    request.defaultSuffix = QStringLiteral("qfx");
+    // Open lists only "*.qfx", so a test saved under any other name
+    // ("test", "test.v2") gets the extension it is found by.
+    request.requiredSuffix = QStringLiteral("qfx");
     const QString path = forms::fileDialog(request);
     if (path.isEmpty())
         return false;

@@ -408,8 +408,8 @@ void frmMain::designPictureAndNotes(QWidget& canvas)
     Video->setObjectName(QStringLiteral("Video"));
     connect(Video, &media::MediaPlayer::playEnded, this, &frmMain::Video_PlayEnded);
     Video->setGeometry(8, 22, 268, 202);
-    // Shown by "Show Video"; a video on screen plays at once.
-    fraVideo->setVisible(false);
+    // Shown by "Show Video"; the load step hides it (a video on screen plays
+    // at once).
 
     fraNotes = new forms::Frame(&canvas, QStringLiteral("Notes"));
     fraNotes->setObjectName(QStringLiteral("fraNotes"));

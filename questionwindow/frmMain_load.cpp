@@ -133,15 +133,19 @@ void frmMain::Form_Load()
     });
 
     // The first row's video. The file list starts in the program folder, so
-    // the path is the one the record display composes later.
+    // the path is the one the record display composes later. The frame is
+    // hidden whatever the row holds: the window is not shown yet, so a video
+    // is offered only by the record display ("Show Video"), and a frame on
+    // screen would play it at once. Without a video the buttons go too (the
+    // design hides them already).
     bestEffort({
         [&] { txtVideo->setText(fileListPath(QStringLiteral("Video"), txtVideo1->text())); },
         [&] { Video->setFileName(txtVideo->text()); },
+        [&] { fraVideo->setVisible(false); },
     });
     if (testOr(false, [&] { return txtVideo1->text().isEmpty(); })) {
         bestEffort({
             [&] { cmdShowVideo->setVisible(false); },
-            [&] { fraVideo->setVisible(false); },
             [&] { cmdHideVideo->setVisible(false); },
         });
     }

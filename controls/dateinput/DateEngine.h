@@ -48,7 +48,8 @@ enum ParseMode {
 // Where a text being read comes from. A typed digit before a separator is
 // a day's tens still waiting for its ones ("1/" is the 10th to 19th); a text
 // set or pasted from outside, or left by deleting a digit, is whole as it
-// stands, so a lone digit there is the day itself ("1/" is the 1st).
+// stands, so a lone digit there is the day itself ("1/" is the 1st), and
+// the blanks around it (tabs, no-break spaces) are passed over.
 enum class DayDigits { typed, given };
 
 // One field of the displayed text.

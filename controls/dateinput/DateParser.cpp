@@ -25,10 +25,29 @@ std::string_view takeNameChars(const std::string& work, std::size_t& at)
     return std::string_view(work).substr(from, at - from);
 }
 
+// The blanks of the single-byte text: the space, the tab and the other
+// control blanks, and the no-break space (0xA0), which a text copied from a
+// page or a document often carries.
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r') || static_cast<unsigned char>(c) == 0xA0;
+}
+
 void skipBlanks(const std::string& work, std::size_t& at)
 {
-    while (at < work.size() && work[at] == ' ')
+    while (at < work.size() && isBlank(work[at]))
         ++at;
+}
+
+// A text from outside without the blanks around it: the parts are read by
+// position, so a blank before them would shift every part into the next.
+std::string_view trimBlanks(std::string_view given)
+{
+    while (!given.empty() && isBlank(given.front()))
+        given.remove_prefix(1);
+    while (!given.empty() && isBlank(given.back()))
+        given.remove_suffix(1);
+    return given;
 }
 
 // A day given from outside as one digit before anything else: that digit
@@ -79,6 +98,8 @@ int DateEngine::ParseSetText(std::string_view given, DateParts& date, int mode)
 
 DateParts DateEngine::ParseEditText(std::string_view given, DayDigits day)
 {
+    if (day == DayDigits::given)
+        given = trimBlanks(given);
     DateParts date;
     if (given.empty()) {
         if (!allowBlank)
@@ -203,6 +224,8 @@ DateParts DateEngine::walkPattern(std::string& work, bool editing, bool fromOuts
 
 int DateEngine::readText(std::string_view given, DateParts& date, int mode, bool fromOutside, DayDigits day)
 {
+    if (day == DayDigits::given)
+        given = trimBlanks(given);
     if (given.empty()) {
         date = allowBlank ? DateParts{} : services_.today();
         text = FormatDateText(date);

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -58,15 +60,28 @@ QString Dialogs::showFileDialog(const FileRequest& request)
     QFileDialog dialog(QApplication::activeWindow(), save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
+    // A name that gets its extension after the dialog closes is asked about
+    // here, under the name that will be written; the dialog's own prompt
+    // would ask about the name as typed.
+    const bool completed = save && !request.requiredSuffix.isEmpty();
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt) || completed);
     dialog.setNameFilter(qtFileFilter(request.filter));
-    if (save)
-        dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        const QString path = request.savedPath(dialog.selectedFiles().value(0));
+        if (!completed || !request.overwritePrompt || !QFileInfo::exists(path))
+            return path;
+        const auto replace = QMessageBox::warning(
+            &dialog, dialog.windowTitle(),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (replace == QMessageBox::Yes)
+            return path;
+        dialog.selectFile(QFileInfo(path).fileName());
+    }
 }
 
 bool Dialogs::showPrintDialog(QPrinter& printer, int pageCount)

@@ -257,6 +257,14 @@ QString Dialogs::answerScriptedInput(ShownBox box)
     return answer;
 }
 
+QString FileRequest::savedPath(const QString& chosen) const
+{
+    if (mode != Mode::Save || requiredSuffix.isEmpty())
+        return chosen;
+    const QString ending = QLatin1Char('.') + requiredSuffix;
+    return chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen : chosen + ending;
+}
+
 QString Dialogs::fileDialog(const FileRequest& request)
 {
     if (!scripted_)
@@ -270,11 +278,8 @@ QString Dialogs::fileDialog(const FileRequest& request)
     QString path;
     if (const std::optional<FileAnswer> scripted = takeScripted<FileAnswer>(box); scripted && scripted->accepted)
         path = scripted->path;
-    // The name as the save dialog hands it back: a name typed without an
-    // extension gets the default one.
-    if (request.mode == FileRequest::Mode::Save && !request.defaultSuffix.isEmpty() && !path.isEmpty()
-        && QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + request.defaultSuffix;
+    if (!path.isEmpty())
+        path = request.savedPath(path);
     box.answer = path;
     record(std::move(box));
     return path;

@@ -22,7 +22,14 @@ struct FileRequest {
     QString filter;
     QString fileName;             // proposed: the file chosen last, or ""
     bool overwritePrompt = false; // Save: asks before an existing file is replaced
-    QString defaultSuffix;        // Save: added to a name typed without an extension, as "qfx"
+    // Save: the extension a saved file ends in, as "qfx". It is added to any
+    // name that does not already end in it, in any case ("test.v2" is saved
+    // as "test.v2.qfx", "TEST.QFX" stays), and the overwrite prompt asks
+    // about the name so completed.
+    QString requiredSuffix;
+
+    // The path as the save dialog hands it back for the name chosen.
+    QString savedPath(const QString& chosen) const;
 };
 
 // What the user chose in the printer dialog, as a test scripts it: the

@@ -76,10 +76,21 @@ QStringList Dictionary::stems(const QString& word) const
     QStringList forms;
     if (!engine_ || word.isEmpty())
         return forms;
-    for (const std::string& stem : engine_->hunspell.stem(engine_->encode(word))) {
-        const QString form = engine_->decode(stem);
-        if (form != word && !forms.contains(form))
+    auto add = [&](const QString& form) {
+        if (form.compare(word, Qt::CaseInsensitive) != 0 && !forms.contains(form, Qt::CaseInsensitive))
             forms.append(form);
+    };
+    for (const std::string& stem : engine_->hunspell.stem(engine_->encode(word)))
+        add(engine_->decode(stem));
+    // The affix rules may take a plural past its singular: "extinguishers"
+    // is "extinguish" with "-ers" to them, "paintings" "paint" with
+    // "-ings", yet "extinguisher" and "painting" are words of their own. The
+    // word without its "s", when the dictionary holds it, comes after them.
+    if (word.size() > 2 && word.endsWith(QLatin1Char('s'), Qt::CaseInsensitive)
+        && !word.endsWith(QLatin1String("ss"), Qt::CaseInsensitive)) {
+        const QString singular = word.chopped(1);
+        if (engine_->hunspell.spell(engine_->encode(singular)))
+            add(singular);
     }
     return forms;
 }

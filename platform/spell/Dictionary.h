@@ -28,8 +28,9 @@ public:
     // Spellings the main dictionary offers for a word, best first.
     QStringList suggest(const QString& word) const;
     // The dictionary forms an inflected word comes from ("inches" gives
-    // "inch", "carried" "carry"), without the word itself; none for a word
-    // the main dictionary cannot take apart.
+    // "inch", "carried" "carry", "extinguishers" "extinguish" and
+    // "extinguisher"), without the word itself; none for a word the main
+    // dictionary cannot take apart.
     QStringList stems(const QString& word) const;
 
     // A word known from now on, for this run (user lists, "Ignore All").

@@ -35,7 +35,72 @@ bool hasLetterOrDigit(QStringView text)
     return false;
 }
 
+// The ending `word` adds to `stem`, spelled as if the stem were kept whole:
+// "carried" on "carry" is "ied", "baking" on "bake" "ing", "running" on
+// "run" "ing". Empty when the word does not start with the stem.
+QString endingOn(const QString& word, const QString& stem)
+{
+    const QString w = lookupKey(word);
+    const QString s = lookupKey(stem);
+    if (s.isEmpty() || w.size() <= s.size() - 1)
+        return {};
+    if (w.startsWith(s)) {
+        QString ending = w.mid(s.size());
+        // A doubled last consonant ("running", "stopped") belongs to the ending.
+        if (ending.size() > 2 && ending.at(0) == s.back() && !QStringLiteral("aeiou").contains(s.back()))
+            ending.remove(0, 1);
+        return ending;
+    }
+    const QString kept = s.chopped(1);
+    if (s.endsWith(QLatin1Char('y')) && w.startsWith(kept + QLatin1Char('i')))
+        return w.mid(kept.size());
+    if (s.endsWith(QLatin1Char('e')) && w.startsWith(kept))
+        return w.mid(kept.size());
+    return {};
+}
+
+// The parts of speech an inflectional ending makes a word of; none for an
+// ending that makes a word of another class ("-ers", "-ness", "-ly").
+QStringList inflectedClasses(const QString& ending)
+{
+    static const QList<std::pair<QStringList, QStringList>> table = {
+        {{"s", "es", "ies"}, {"noun", "verb"}},
+        {{"'s", "s'"}, {"noun"}},
+        {{"d", "ed", "ied", "ing"}, {"verb"}},
+        {{"r", "er", "ier", "st", "est", "iest"}, {"adj", "adv"}},
+    };
+    for (const auto& [endings, classes] : table) {
+        if (endings.contains(ending))
+            return classes;
+    }
+    return {};
+}
+
 } // namespace
+
+QString partOfSpeech(const QString& definition)
+{
+    if (!definition.startsWith(QLatin1Char('(')))
+        return {};
+    const qsizetype close = definition.indexOf(QLatin1Char(')'));
+    return close > 1 ? definition.mid(1, close - 1) : QString();
+}
+
+qsizetype preferredStem(const QString& word, const QList<ListedStem>& listed)
+{
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        for (const QString& wordClass : inflectedClasses(endingOn(word, listed[i].stem))) {
+            if (listed[i].partsOfSpeech.contains(wordClass))
+                return i;
+        }
+    }
+    qsizetype longest = -1;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        if (longest < 0 || listed[i].stem.size() > listed[longest].stem.size())
+            longest = i;
+    }
+    return longest;
+}
 
 QList<WordSpan> wordSpans(const QString& text)
 {

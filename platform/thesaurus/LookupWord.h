@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // How a selected piece of text becomes a word the thesaurus files hold, and
 // how a synonym taken from them goes back in its place. The files hold words
@@ -25,6 +26,23 @@ QList<WordSpan> wordSpans(const QString& text);
 
 // The key the thesaurus files use for a word: lower case, straight apostrophes.
 QString lookupKey(QStringView word);
+
+// A stem of a word the thesaurus lacks, with the parts of speech of the
+// meanings the thesaurus lists for it ("noun", "verb", "adj", "adv").
+struct ListedStem {
+    QString stem;
+    QStringList partsOfSpeech;
+};
+
+// The part of speech a meaning's definition starts with: "(noun) glad" gives
+// "noun"; empty when it names none.
+QString partOfSpeech(const QString& definition);
+
+// Which listed stem stands for `word`: the first of the word's own class,
+// that is whose ending on the word inflects one of the stem's parts of
+// speech ("extinguishers" is the plural of the noun "extinguisher", not a
+// form of the verb "extinguish"); else the longest. -1 for none.
+qsizetype preferredStem(const QString& word, const QList<ListedStem>& listed);
 
 // A synonym without the thesaurus's own note after it ("(similar term)").
 QString plainSynonym(const QString& entry);

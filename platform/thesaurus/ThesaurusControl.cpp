@@ -90,7 +90,8 @@ void ThesaurusControl::setWord(const QString& word)
 }
 
 // The form as typed first; only when no place of the word is listed, the
-// dictionary forms of each place, with a word on which form was found.
+// dictionary forms of each place (the one of the word's own class, see
+// preferredStem), with a word on which form was found.
 QList<Meaning> ThesaurusControl::lookUp(const QString& word, const QList<WordSpan>& spans)
 {
     for (const WordSpan& span : spans) {
@@ -104,15 +105,26 @@ QList<Meaning> ThesaurusControl::lookUp(const QString& word, const QList<WordSpa
         return {};
     for (const WordSpan& span : spans) {
         const QString typed = word.mid(span.start, span.length);
+        QList<ListedStem> listed;
+        QList<QList<Meaning>> meaningsOf;
         for (const QString& stem : stemmer_(typed)) {
             QList<Meaning> meanings = file_->lookup(lookupKey(stem));
             if (meanings.isEmpty())
                 continue;
-            found_ = span;
-            wordLabel_->setText(stem);
-            noticeLabel_->setText(QStringLiteral("\"%1\" is not listed; showing \"%2\".").arg(typed, stem));
-            return meanings;
+            ListedStem entry{stem, {}};
+            for (const Meaning& meaning : std::as_const(meanings))
+                entry.partsOfSpeech.append(partOfSpeech(meaning.definition));
+            listed.append(entry);
+            meaningsOf.append(std::move(meanings));
         }
+        const qsizetype chosen = preferredStem(typed, listed);
+        if (chosen < 0)
+            continue;
+        const QString& stem = listed.at(chosen).stem;
+        found_ = span;
+        wordLabel_->setText(stem);
+        noticeLabel_->setText(QStringLiteral("\"%1\" is not listed; showing \"%2\".").arg(typed, stem));
+        return meaningsOf.at(chosen);
     }
     return {};
 }

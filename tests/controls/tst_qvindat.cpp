@@ -233,6 +233,13 @@ void tst_Qvindat::textFromOutside_data()
     // A lone day digit set from outside is the day, not the tens of one.
     QTest::newRow("a day of one digit 1") << "4/1/2001" << short(0) << QString() << "04/01/2001" << 0;
     QTest::newRow("a day of one digit 3") << "1/3/2001" << short(0) << QString() << "01/03/2001" << 0;
+    // Blanks around a text copied from elsewhere are passed over, not read
+    // as a part: a tab before it used to shift every part into the next.
+    QTest::newRow("a tab before") << "\t12/25/2001" << short(0) << QString() << "12/25/2001" << 0;
+    QTest::newRow("a no-break space before") << "\u00A012/25/2001" << short(0) << QString() << "12/25/2001" << 0;
+    QTest::newRow("a zero-width space before") << "\u200B12/25/2001" << short(0) << QString() << "12/25/2001" << 0;
+    QTest::newRow("a byte-order mark before") << "\uFEFF12/25/2001" << short(0) << QString() << "12/25/2001" << 0;
+    QTest::newRow("blanks after") << "12/25/2001\u00A0\t " << short(0) << QString() << "12/25/2001" << 0;
 }
 
 void tst_Qvindat::textFromOutside()

@@ -82,6 +82,8 @@ private slots:
     void aSetTextLeavesTheCaretInATypableField();
     void typingAfterUndoIntoAnotherFormat();
     void clipboard();
+    void pastedBlanksArePassedOver_data();
+    void pastedBlanksArePassedOver();
     void focusSelectThenTyping();
     void leavingTheControl();
     void mousePlacesTheCaretAndSelects();
@@ -427,6 +429,29 @@ void tst_QvindatKeys::clipboard()
     clipboard->setText(QStringLiteral("4/1/2001"));
     press(window_, QStringLiteral("{Home}{Shift+End}{Ctrl+V}"));
     QCOMPARE(get("Text"), Variant::string(QStringLiteral("04/01/2001")));
+}
+
+// A date copied from a page or a table comes with a tab, a no-break or a
+// zero-width space around it; the date pasted is the date shown.
+void tst_QvindatKeys::pastedBlanksArePassedOver_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a tab before") << QStringLiteral("\t12/25/2001");
+    QTest::newRow("a no-break space before") << QStringLiteral("\u00A012/25/2001");
+    QTest::newRow("a zero-width space before") << QStringLiteral("\u200B12/25/2001");
+    QTest::newRow("a byte-order mark before") << QStringLiteral("\uFEFF12/25/2001");
+    QTest::newRow("a tab and a no-break space after") << QStringLiteral("12/25/2001\t\u00A0");
+}
+
+void tst_QvindatKeys::pastedBlanksArePassedOver()
+{
+    QFETCH(QString, pasted);
+    focus();
+    QGuiApplication::clipboard()->setText(pasted);
+    container_->clearEvents();
+    press(window_, QStringLiteral("{Home}{Shift+End}{Ctrl+V}"));
+    QCOMPARE(get("Text"), Variant::string(QStringLiteral("12/25/2001")));
+    QCOMPARE(container_->count(qvindat::event::InvalidSetText), 0);
 }
 
 void tst_QvindatKeys::focusSelectThenTyping()

@@ -166,6 +166,8 @@ private slots:
         QTest::newRow("plural -es") << "inches" << "inch" << "in";
         QTest::newRow("plural -s") << "hoses" << "hose" << "hosepipe";
         QTest::newRow("past form") << "carried" << "carry" << "transport";
+        // A plural noun shows the noun, not the verb its affix rule comes from.
+        QTest::newRow("plural of an agent noun") << "extinguishers" << "extinguisher" << "fire extinguisher";
     }
     void inflectedWordsFindTheirStem()
     {

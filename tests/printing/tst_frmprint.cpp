@@ -321,15 +321,19 @@ void FrmPrintTest::aDocumentStillInItsFileIsNotAskedFor()
     QVERIFY(!program_->app.isLoaded<frmPrint>());
 }
 
-// A name typed without an extension is saved with ".qfx", so Open, which
-// lists only those, finds it; a name with an extension is kept.
+// A name that does not end in ".qfx" is saved with it, so Open, which lists
+// only those, finds it; a name that ends in it, in any case, is kept.
 void FrmPrintTest::savedTestGetsItsExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::newRow("bare name") << "midterm" << "midterm.qfx";
     QTest::newRow("with the extension") << "final.qfx" << "final.qfx";
-    QTest::newRow("another extension") << "notes.txt" << "notes.txt";
+    QTest::newRow("the extension in capitals") << "FINAL.QFX" << "FINAL.QFX";
+    QTest::newRow("the extension in mixed case") << "final.Qfx" << "final.Qfx";
+    QTest::newRow("a dot in the name") << "test.v2" << "test.v2.qfx";
+    QTest::newRow("another extension") << "notes.txt" << "notes.txt.qfx";
+    QTest::newRow("the extension inside the name") << "test.qfx.old" << "test.qfx.old.qfx";
 }
 
 void FrmPrintTest::savedTestGetsItsExtension()

@@ -213,13 +213,13 @@ private slots:
         QCOMPARE(w.txtVideo->text(), expected);
         QCOMPARE(w.Video->fileName(), expected);
         QVERIFY(!w.Video->isPlaying());
-        if (!video.isEmpty()) {
-            // Unlike a move's record display, the load offers no video: the
-            // window is not shown yet.
-            QVERIFY(w.cmdShowVideo->isHidden());
-            QVERIFY(w.cmdHideVideo->isHidden());
-            QVERIFY(w.fraVideo->isHidden());
-        }
+        // Unlike a move's record display, the load offers no video, with one
+        // or without: the window is not shown yet. The frame is hidden by the
+        // load step itself, so a load that forgets it fails here.
+        QVERIFY(w.cmdShowVideo->isHidden());
+        QVERIFY(w.cmdHideVideo->isHidden());
+        QVERIFY(w.fraVideo->isHidden());
+        QVERIFY(!w.fraVideo->isVisibleTo(&w));
     }
 
     void missingDatabaseStillLoadsWithEmptyBoxes()

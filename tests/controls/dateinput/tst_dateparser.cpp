@@ -226,6 +226,47 @@ private slots:
         QCOMPARE(int(t.engine.ParseEditText(given.toStdString(), DayDigits::given).day), editedDay);
     }
 
+    // Blanks around a text from outside, as the single-byte text carries
+    // them (a no-break space is 0xA0), are passed over: the text reads as the
+    // same text without them, not with every part shifted into the next.
+    void blanksAroundAGivenText_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a tab before") << 0 << QByteArray("\t12/25/2001") << "12/25/2001";
+        QTest::newRow("a no-break space before") << 0 << QByteArray("\xA0" "12/25/2001") << "12/25/2001";
+        QTest::newRow("a space before") << 0 << QByteArray(" 12/25/2001") << "12/25/2001";
+        QTest::newRow("blanks of every kind before") << 0 << QByteArray(" \t\xA0\v\f" "12/25/2001") << "12/25/2001";
+        QTest::newRow("a tab and a no-break space after") << 0 << QByteArray("12/25/2001\t\xA0") << "12/25/2001";
+        QTest::newRow("blanks on both sides") << 0 << QByteArray("\xA0\t12/25/2001 \r\n") << "12/25/2001";
+        QTest::newRow("a lone day digit after a tab") << 0 << QByteArray("\t4/1/2001") << "04/01/2001";
+        QTest::newRow("a month name after a no-break space") << 6 << QByteArray("\xA0" "25-Dec-01") << "25-Dec-01";
+        QTest::newRow("a Julian day with a tab") << 1 << QByteArray("\t2452269\xA0") << "2452269";
+    }
+    void blanksAroundAGivenText()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, given);
+        QFETCH(QString, text);
+        const std::string outside = given.toStdString();
+        TestEngine clean(format);
+        DateParts expected;
+        QCOMPARE(clean.engine.ParseSetText(text.toStdString(), expected, parsePlain), dateAccepted);
+        QVERIFY(!expected.anyBlank());
+
+        TestEngine t(format);
+        DateParts read;
+        QCOMPARE(t.engine.ParseSetText(outside, read, parsePlain), dateAccepted);
+        QCOMPARE(readable(t.engine.text), text);
+        QCOMPARE(read, expected);
+        QCOMPARE(t.engine.ParseEditText(outside, DayDigits::given),
+                 clean.engine.ParseEditText(text.toStdString(), DayDigits::given));
+        t.engine.text = outside;
+        QCOMPARE(t.engine.ReformatText(parsePlain, DayDigits::given), dateAccepted);
+        QCOMPARE(readable(t.engine.text), text);
+    }
+
     void julian_data()
     {
         QTest::addColumn<bool>("allowBlank");

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +58,8 @@ private slots:
     void realMessageBoxWrapsALongWord();
     void realInputBox();
     void realColorDialogTakesANameFromAssistiveTechnology();
+    void realSaveDialogAddsTheRequiredExtension_data();
+    void realSaveDialogAddsTheRequiredExtension();
     void fileFilters_data();
     void fileFilters();
     void fileAndPrinterDialogsTakeOnlyTheirAnswers();
@@ -459,6 +464,52 @@ void DialogsTest::realColorDialogTakesANameFromAssistiveTechnology()
     QVERIFY(found);
     QVERIFY(chosen);
     QCOMPARE(*chosen, 0x302010); // red in the low byte
+}
+
+// The save dialog hands back the name with the extension the request needs,
+// and asks before replacing the file of that name, not of the name typed.
+void DialogsTest::realSaveDialogAddsTheRequiredExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("asked");    // the file the replace prompt names
+    QTest::newRow("a dot in the name") << "test.v2" << "" << "test.v2.qfx" << "";
+    QTest::newRow("the extension in capitals") << "TEST.QFX" << "" << "TEST.QFX" << "";
+    QTest::newRow("the name as typed exists") << "test.v2" << "test.v2" << "test.v2.qfx" << "";
+    QTest::newRow("the completed name exists") << "test.v2" << "test.v2.qfx" << "test.v2.qfx" << "test.v2.qfx";
+}
+
+void DialogsTest::realSaveDialogAddsTheRequiredExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QString, returned);
+    QFETCH(QString, asked);
+    QTemporaryDir dir;
+    if (!existing.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList prompts;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            prompts << box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    answer.start(20);
+    FileRequest request{FileRequest::Mode::Save, QStringLiteral("QFX Files (*.qfx)|*.qfx"), dir.filePath(typed), true};
+    request.requiredSuffix = QStringLiteral("qfx");
+    Dialogs dialogs;
+    QCOMPARE(dialogs.fileDialog(request), dir.filePath(returned));
+    QCOMPARE(prompts.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QVERIFY2(prompts.at(0).startsWith(asked + QStringLiteral(" already exists")), qPrintable(prompts.at(0)));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -176,6 +176,10 @@ private slots:
         QTest::newRow("plural -es") << "inches" << QStringList{"inch"};
         QTest::newRow("plural -s") << "hoses" << QStringList{"hose"};
         QTest::newRow("past -ied") << "carried" << QStringList{"carry"};
+        // The affix rules reach only the verb; the singular is a word too.
+        QTest::newRow("plural of an agent noun") << "extinguishers" << QStringList{"extinguish", "extinguisher"};
+        QTest::newRow("plural -ies") << "cities" << QStringList{"city"};
+        QTest::newRow("no made-up singular") << "glasses" << QStringList{"glass"};
         QTest::newRow("already a stem") << "hose" << QStringList{};
         QTest::newRow("unknown word") << "qzxqzxqzx" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};

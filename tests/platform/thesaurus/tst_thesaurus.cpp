@@ -148,6 +148,16 @@ private slots:
         QTest::newRow("listed as typed") << "glasses" << true << "(noun) spectacles" << "" << "spectacles";
         QTest::newRow("stem not listed") << "zzxqvws" << true << "" << "No synonyms found for \"zzxqvws\"." << "";
         QTest::newRow("no stemmer") << "inches" << false << "" << "No synonyms found for \"inches\"." << "";
+        // Of several listed stems, the one whose ending on the word keeps the
+        // word's class: the plural noun shows the noun, though the verb came
+        // first; with none of its class, the longest.
+        QTest::newRow("the stem of the word's class") << "extinguishers" << true << "(noun) fire extinguisher"
+                                                      << "\"extinguishers\" is not listed; showing \"extinguisher\"."
+                                                      << "fire extinguisher";
+        QTest::newRow("the class before the order") << "runs" << true << "(noun) tally"
+                                                    << "\"runs\" is not listed; showing \"run\"." << "tally";
+        QTest::newRow("else the longest") << "untinned" << true << "(verb) snuff out"
+                                          << "\"untinned\" is not listed; showing \"extinguish\"." << "snuff out";
     }
     void inflectedFormsFindTheirStem()
     {
@@ -157,10 +167,13 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QString, chosen);
         // What the dictionary gives for these words; "hoses" offers a stem
-        // the thesaurus lacks before the one it holds.
+        // the thesaurus lacks before the one it holds, the last three offer
+        // several stems it holds, the first of them of another class.
         const QHash<QString, QStringList> stems = {
             {"Inches", {"inch"}}, {"carried", {"carry"}}, {"hoses", {"hos", "hose"}},
-            {"glasses", {"glass"}}, {"zzxqvws", {"zzxqvw"}}, {"inches", {"inch"}}};
+            {"glasses", {"glass"}}, {"zzxqvws", {"zzxqvw"}}, {"inches", {"inch"}},
+            {"extinguishers", {"extinguish", "extinguisher"}}, {"runs", {"runner", "run"}},
+            {"untinned", {"tin", "extinguish"}}};
         ThesaurusControl control(nullptr, emptyFolder.path());
         if (stemming)
             control.setStemmer([&](const QString& typed) { return stems.value(typed); });
