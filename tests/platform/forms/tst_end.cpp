@@ -62,6 +62,20 @@ QString startMarksWindow(QProcess& running, const QString& folder, const QString
     return {};
 }
 
+// A signal mask of the process's status ("SigIgn": the signals it ignores,
+// "SigCgt": those it catches), bit n - 1 for signal n.
+quint64 signalMask(qint64 pid, const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
 } // namespace
 
 // Ending the program keeps what the candidate did on the row on screen (an
@@ -173,8 +187,11 @@ private slots:
         running.setChildProcessModifier([signalNumber] { ::signal(signalNumber, SIG_IGN); });
         const QString problem = startMarksWindow(running, program.folder.path(), {});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        // Sent first and of a lower number, the signal would be taken before
-        // SIGTERM and end the program by itself, were it not ignored.
+        // Caught, the signal would end the program in order just as SIGTERM
+        // does; the system's own account of the process tells them apart.
+        const quint64 bit = quint64(1) << (signalNumber - 1);
+        QVERIFY(signalMask(running.processId(), "SigIgn") & bit);
+        QVERIFY(!(signalMask(running.processId(), "SigCgt") & bit));
         QCOMPARE(::kill(pid_t(running.processId()), signalNumber), 0);
         running.terminate();
         QVERIFY(running.waitForFinished(30000));
