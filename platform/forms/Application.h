@@ -15,7 +15,10 @@ namespace forms {
 // user the same way while the Application lives.
 //
 // The program ends in order when the system asks it to (SIGTERM at logout,
-// shutdown or a kill): what the windows' boxes hold is stored, as End does.
+// shutdown or a kill, SIGHUP when its terminal or remote session closes,
+// SIGINT on Ctrl+C): what the windows' boxes hold is stored, as End does. A
+// write past the file size limit fails and is reported; it never ends the
+// program.
 // When the session manager asks the program to keep its data, the same is
 // stored and the program goes on.
 class Application : public QApplication {

@@ -41,14 +41,21 @@ TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent)
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, &previous_);
+    for (std::size_t i = 0; i < signalNumbers.size(); ++i) {
+        if (::sigaction(signalNumbers[i], nullptr, &previous_[i]) != 0 || previous_[i].sa_handler == SIG_IGN)
+            continue;
+        installed_[i] = ::sigaction(signalNumbers[i], &action, nullptr) == 0;
+    }
 }
 
 TerminationSignal::~TerminationSignal()
 {
     if (pipe_[0] < 0)
         return;
-    ::sigaction(SIGTERM, &previous_, nullptr);
+    for (std::size_t i = 0; i < signalNumbers.size(); ++i) {
+        if (installed_[i])
+            ::sigaction(signalNumbers[i], &previous_[i], nullptr);
+    }
     writeEnd = -1;
     delete notifier_;
     ::close(pipe_[0]);

@@ -35,7 +35,6 @@ class tst_KilledStart : public QObject {
 private slots:
     void killedStartsLeaveTheBankBeforeThePass()
     {
-        const QString program = QStringLiteral(DRILLBOOK_PROGRAM_DIR);
         const QString renumberer = QCoreApplication::applicationDirPath() + "/helper_bank_renumberer";
         QVERIFY2(QFileInfo::exists(renumberer), qPrintable(renumberer));
         constexpr int Rounds = 6;
@@ -48,11 +47,7 @@ private slots:
         testsupport::ProgramFolder folder;
         QVERIFY(folder.isValid());
         const QString db = folder.databasePath();
-        QVERIFY(QFile::copy(program + "/drillbook", folder.filePath("drillbook")));
-        for (const QFileInfo& entry : QDir(program).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (!QFileInfo::exists(folder.filePath(entry.fileName())))
-                QVERIFY(QFile::link(entry.absoluteFilePath(), folder.filePath(entry.fileName())));
-        }
+        QVERIFY(folder.addProgram());
         RawDatabase(db, RawDatabase::Access::ReadWrite)
             .execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
                      "INSERT INTO table1 (Call, QNUM, Chapter, FF, Question, A, B, C, D, Answer) "
@@ -73,10 +68,7 @@ private slots:
         // the last one runs on until it is killed from outside.
         int killedAtAWrite = 0;
         for (int round = 0; round <= Rounds; ++round) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            // The libraries it registers and its settings stay in its folder.
-            environment.insert("DRILLBOOK_CLASS_STORE", folder.filePath("classes.ini"));
-            environment.insert("DRILLBOOK_PROFILE", folder.filePath("profile.ini"));
+            QProcessEnvironment environment = folder.programEnvironment();
             if (round < Rounds) {
                 environment.insert("LD_PRELOAD", QStringLiteral(DRILLBOOK_FAULTS_PRELOAD));
                 environment.insert("DRILLBOOK_HELPER_KILL_AT", QString::number(1 + random.bounded(writes / 2)));

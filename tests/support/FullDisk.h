@@ -17,6 +17,8 @@
 //
 // RefusingDisk is either of them, for a table with a row of each.
 
+#include "platform/core/FileSizeSignal.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
@@ -137,24 +138,20 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &before_);
-        // A write past the limit fails with "File too large" instead of
-        // ending the process.
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        // The program's own start makes a write past the limit fail with
+        // "File too large" instead of ending the process; the test relies on
+        // that same set-up, so it would die here without it.
+        platform::ignoreFileSizeSignal();
         rlimit limit = before_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit before_{};
-    void (*previousSignal_)(int) = SIG_DFL;
 };
 
 // The rows "full file system" and "file size limit", each with the reason a

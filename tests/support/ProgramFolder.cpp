@@ -51,4 +51,23 @@ bool ProgramFolder::addControlLibraries()
     return copied;
 }
 
+bool ProgramFolder::addProgram()
+{
+    const QDir program(QStringLiteral(DRILLBOOK_PROGRAM_DIR));
+    bool laid = QFile::copy(program.filePath(QStringLiteral("drillbook")), filePath(QStringLiteral("drillbook")));
+    for (const QFileInfo& entry : program.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QFileInfo::exists(filePath(entry.fileName())))
+            laid = QFile::link(entry.absoluteFilePath(), filePath(entry.fileName())) && laid;
+    }
+    return laid;
+}
+
+QProcessEnvironment ProgramFolder::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DRILLBOOK_CLASS_STORE"), filePath(QStringLiteral("classes.ini")));
+    environment.insert(QStringLiteral("DRILLBOOK_PROFILE"), filePath(QStringLiteral("profile.ini")));
+    return environment;
+}
+
 } // namespace testsupport

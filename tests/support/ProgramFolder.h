@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,6 +28,14 @@ public:
     // control libraries, the runtime and the locale library), for a test of
     // the start, which registers them; false when it could not.
     bool addControlLibraries();
+
+    // Puts the program itself in, for a test that starts it: the executable
+    // copied (it takes the folder it lives in for its program folder), all
+    // else the build laid out beside it linked; false when it could not.
+    bool addProgram();
+    // The environment to start that program in: the libraries it registers
+    // and its settings stay in the folder.
+    QProcessEnvironment programEnvironment() const;
 
 private:
     QTemporaryDir dir_;

@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <utility>
+
+#include <signal.h>
+
 using forms::form;
 
 namespace {
@@ -36,6 +41,40 @@ public:
 protected:
     void Form_Load() override { questiondb::openCursor(*Data1, QStringLiteral("Table5")); }
 };
+
+// Starts the helper window on the bank of `folder`, its first question's pick
+// "T" not yet stored, and waits until it says it is ready; returns why it did
+// not get there, or an empty text.
+QString startMarksWindow(QProcess& running, const QString& folder, const QStringList& mode)
+{
+    const QString helper = QCoreApplication::applicationDirPath() + "/helper_marks_window";
+    if (!QFileInfo::exists(helper))
+        return helper + " is missing";
+    running.start(helper, QStringList{folder, QStringLiteral("T")} + mode);
+    if (!running.waitForStarted())
+        return running.errorString();
+    QByteArray said;
+    while (!said.contains("ready\n")) {
+        if (!running.waitForReadyRead(30000))
+            return QString::fromLocal8Bit(running.readAllStandardError());
+        said += running.readAllStandardOutput();
+    }
+    return {};
+}
+
+// A signal mask of the process's status ("SigIgn": the signals it ignores,
+// "SigCgt": those it catches), bit n - 1 for signal n.
+quint64 signalMask(qint64 pid, const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -99,35 +138,65 @@ private slots:
         QVERIFY(!users.txtLast->dataChanged());
     }
 
-    // Logging out, shutting down or a kill end the program by SIGTERM: it
-    // ends in order, keeping the pick of the question on screen, also while
-    // a box shown before the program's loop runs waits for its answer.
+    // Logging out, shutting down or a kill end the program by SIGTERM, a
+    // closing terminal or remote session by SIGHUP, Ctrl+C by SIGINT: each
+    // ends it in order, keeping the pick of the question on screen, also
+    // while a box waits for its answer, be it one shown before the program's
+    // loop runs or one a step of the loop opened.
     void terminationEndsInOrder_data()
     {
+        QTest::addColumn<int>("signalNumber");
         QTest::addColumn<QStringList>("mode");
-        QTest::newRow("in the program's loop") << QStringList();
-        QTest::newRow("while a box of the start is open") << QStringList{QStringLiteral("box")};
+        const std::pair<int, const char*> signalNames[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}};
+        for (const auto& [number, name] : signalNames) {
+            QTest::addRow("%s, in the program's loop", name) << number << QStringList();
+            QTest::addRow("%s, while a box of the start is open", name) << number << QStringList{QStringLiteral("box")};
+            QTest::addRow("%s, while a box of a step is open", name) << number << QStringList{QStringLiteral("loop box")};
+        }
     }
     void terminationEndsInOrder()
     {
+        QFETCH(int, signalNumber);
         QFETCH(QStringList, mode);
-        const QString helper = QCoreApplication::applicationDirPath() + "/helper_marks_window";
-        QVERIFY2(QFileInfo::exists(helper), qPrintable(helper));
         testsupport::ProgramFixture program;
         QProcess running;
-        running.start(helper, QStringList{program.folder.path(), QStringLiteral("T")} + mode);
-        QVERIFY(running.waitForStarted());
-        QByteArray said;
-        while (!said.contains("ready\n")) {
-            QVERIFY2(running.waitForReadyRead(30000), running.readAllStandardError().constData());
-            said += running.readAllStandardOutput();
-        }
-        running.terminate(); // SIGTERM
+        const QString problem = startMarksWindow(running, program.folder.path(), mode);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(::kill(pid_t(running.processId()), signalNumber), 0);
         QVERIFY(running.waitForFinished(30000));
         QCOMPARE(running.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.exitCode(), 0);
         QCOMPARE(testsupport::queryValue(program.databasePath(), "SELECT Snoop FROM table1 ORDER BY rowid LIMIT 1").toString(),
                  QStringLiteral("T"));
+    }
+
+    // A signal the program was started with ignored (nohup, a job in the
+    // background) stays ignored: the program runs on, and the SIGTERM sent
+    // after it ends it in order.
+    void ignoredSignalStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGHUP under nohup") << int(SIGHUP);
+        QTest::newRow("SIGINT in the background") << int(SIGINT);
+    }
+    void ignoredSignalStaysIgnored()
+    {
+        QFETCH(int, signalNumber);
+        testsupport::ProgramFixture program;
+        QProcess running;
+        running.setChildProcessModifier([signalNumber] { ::signal(signalNumber, SIG_IGN); });
+        const QString problem = startMarksWindow(running, program.folder.path(), {});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Caught, the signal would end the program in order just as SIGTERM
+        // does; the system's own account of the process tells them apart.
+        const quint64 bit = quint64(1) << (signalNumber - 1);
+        QVERIFY(signalMask(running.processId(), "SigIgn") & bit);
+        QVERIFY(!(signalMask(running.processId(), "SigCgt") & bit));
+        QCOMPARE(::kill(pid_t(running.processId()), signalNumber), 0);
+        running.terminate();
+        QVERIFY(running.waitForFinished(30000));
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.exitCode(), 0);
     }
 
     void unloadStoresARowBeingAdded()
