@@ -97,6 +97,7 @@ void showTextBreakingLongWords(QMessageBox& box)
     shown->setMargin(label->margin());
     shown->setSelectable(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     label->hide();
+    shown->stackUnder(label); // read before the buttons, where the label stood
     grid->addWidget(shown, row, column, rowSpan, columnSpan);
     // A box grows with its text up to half the screen, at most 500 pixels,
     // and wraps the text beyond that; the text's lines stop where the box
