@@ -78,7 +78,8 @@ QMessageBox::StandardButton standardButtonFor(int answer)
 // path) would widen the box to the screen's limit and still be cut there.
 // The box's text is shown by a MessageText in its label's place, which
 // breaks such a word at the line's end and leaves the text as it is; the
-// hidden label keeps it too, for the box's own copy to the clipboard.
+// hidden label keeps it too, as the box's text() that assistive technology
+// reads from the box itself.
 void showTextBreakingLongWords(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
