@@ -78,7 +78,8 @@ QMessageBox::StandardButton standardButtonFor(int answer)
 // path) would widen the box to the screen's limit and still be cut there.
 // The box's text is shown by a MessageText in its label's place, which
 // breaks such a word at the line's end and leaves the text as it is; the
-// hidden label keeps it too, for the box's own copy to the clipboard.
+// hidden label keeps it too, as the box's text() that assistive technology
+// reads from the box itself.
 void showTextBreakingLongWords(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -97,6 +98,7 @@ void showTextBreakingLongWords(QMessageBox& box)
     shown->setMargin(label->margin());
     shown->setSelectable(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     label->hide();
+    shown->stackUnder(label); // read before the buttons, where the label stood
     grid->addWidget(shown, row, column, rowSpan, columnSpan);
     // A box grows with its text up to half the screen, at most 500 pixels,
     // and wraps the text beyond that; the text's lines stop where the box

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -325,6 +326,7 @@ void DialogsTest::realMessageBoxWrapsALongWord()
     QString accessibleBoxText;
     QString labelCopy;
     bool selectable = false;
+    bool textBeforeButtons = false; // as a screen reader goes through the box
     int linesNeeded = 0;
     int linesGiven = 0;
     int labelWidth = 0;
@@ -344,6 +346,10 @@ void DialogsTest::realMessageBoxWrapsALongWord()
             }
         }
         if (label) {
+            QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+            textBeforeButtons =
+                boxInterface->indexOfChild(QAccessible::queryAccessibleInterface(label))
+                < boxInterface->indexOfChild(QAccessible::queryAccessibleInterface(box->findChild<QDialogButtonBox*>()));
             accessibleName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
             const QFontMetrics metrics(label->font());
             labelWidth = label->width();
@@ -367,6 +373,7 @@ void DialogsTest::realMessageBoxWrapsALongWord()
     QCOMPARE(shown, QStringList{text});
     QCOMPARE(accessibleName, text);
     QCOMPARE(accessibleBoxText, text);
+    QVERIFY(textBeforeButtons);
     if (selectable)
         QCOMPARE(labelCopy, text);
     QVERIFY2(linesGiven >= linesNeeded + 1,
