@@ -104,9 +104,9 @@ bool QuestionSet::emptySetTest() const
     return parts_.chapter->text().isEmpty();
 }
 
-// The walk the printed products made through the window's own cursor stored
-// the boxes' changes with its first move; storing them here keeps that, and
-// reading the rows by place leaves the record shown alone.
+// A move stores what waits in the boxes before it leaves the record; reading
+// by place makes no move, so the waiting changes are stored here first, and
+// the rows hold what the user typed while the record shown stays where it is.
 std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields)
 {
     std::vector<Row> rows;
