@@ -8,6 +8,9 @@
 namespace print {
 class Composer;
 }
+namespace questionsets {
+class QuestionSet;
+}
 
 namespace printing {
 
@@ -32,8 +35,8 @@ std::optional<QString> cardText(const PrintedQuestion& question, CardSide side);
 PackageResult composeFlashCards(print::Composer& composer, const std::vector<PrintedQuestion>& questions,
                                 CardSide side);
 
-// The question window's set printed as cards and shown in the preview; an
-// empty set is refused with a notice.
-void printFlashCards(CardSide side);
+// The set printed as cards and shown in the preview; an empty set is refused
+// with a notice. The set is left on its first record.
+void printFlashCards(questionsets::QuestionSet& set, CardSide side);
 
 } // namespace printing

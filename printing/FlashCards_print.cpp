@@ -1,6 +1,6 @@
-// The cards and the results printed from the question window's set: what
-// they read of the question window and the users window, and the preview
-// they are shown in.
+// The cards printed from the set handed to them, and the results of the
+// question window's set with what they read of the question window and the
+// users window; the preview both are shown in.
 
 #include "printing/FlashCards.h"
 #include "printing/TestResults.h"
@@ -37,12 +37,12 @@ ResultsRun resultsRun()
 
 } // namespace
 
-void printFlashCards(CardSide side)
+void printFlashCards(questionsets::QuestionSet& set, CardSide side)
 {
     PackageResult result;
     {
         forms::Hourglass busy;
-        result = composeFlashCards(printDocument(), questionWindowSet().questions, side);
+        result = composeFlashCards(printDocument(), setToPrint(set).questions, side);
     }
     if (!result.composed()) {
         tellRefusal(result.refusal);

@@ -12,6 +12,9 @@
 namespace print {
 class Composer;
 }
+namespace questionsets {
+class QuestionSet;
+}
 
 namespace printing {
 
@@ -57,5 +60,11 @@ QString albumCellText(int number, const PrintedQuestion& q);
 // refused and the document left as it was.
 PackageResult composePictureAlbum(print::Composer& composer, const std::vector<AlbumQuestion>& questions,
                                   const PrintSettings& settings, const SetTitle& title, AlbumPictures& pictures);
+
+// The picture album of the set, in the preview: the set's records read
+// through its cursor (it is left on its first record), each with its picture
+// from the program's pictures folder, titled as the quick report is. An empty
+// set is refused with a notice.
+void printPictureAlbum(questionsets::QuestionSet& set);
 
 } // namespace printing

@@ -9,15 +9,28 @@
 namespace data {
 class Recordset;
 }
+namespace questionsets {
+class QuestionSet;
+}
 
 namespace printing {
 
 // A field of the current row as text; a null field reads as an empty text.
 QString fieldText(data::Recordset& row, const QString& field);
 
-// The questions of a set as the products print them, read from its first
-// record to its end; the set stands on its first record afterwards. An empty
-// set gives no questions.
-std::vector<PrintedQuestion> readPrintedQuestions(data::Recordset& set);
+// A record of a set as the products print it: the question with the letter
+// picked on it last, and the name of its picture in the pictures folder
+// (empty when it has none).
+struct PrintedRecord {
+    PrintedQuestion question;
+    QString pictureName;
+};
+
+// The records of the set, first to last, as the set reads them through its
+// cursor (questionsets::QuestionSet::rows): each value as a box bound to its
+// field would show it. The set then stands on its first record, where the
+// printed products have always left it; an empty set gives none and stays as
+// it was.
+std::vector<PrintedRecord> readSetRecords(questionsets::QuestionSet& set);
 
 } // namespace printing

@@ -14,21 +14,33 @@
 
 namespace printing {
 
+SetTitle setTitleParts(const questionsets::QuestionSet& set, const QString& currentChapter)
+{
+    SetTitle title;
+    title.marker = set.marker();
+    title.currentChapter = currentChapter;
+    // The multi-chapter test's window is only touched for its own title.
+    if (title.marker == markers::selectedChapters)
+        title.selectTitle = forms::form<questionsets::frmSelect>().txtTitle->text();
+    return title;
+}
+
+SetToPrint setToPrint(questionsets::QuestionSet& set)
+{
+    // The chapter of the record the user stands on, before the set is read.
+    QString currentChapter;
+    if (set.cursor().hasRecordset() && set.cursor().recordset().hasCurrentRecord())
+        currentChapter = fieldText(set.cursor().recordset(), QStringLiteral("Chapter"));
+    SetToPrint printed;
+    printed.title = setTitleParts(set, currentChapter);
+    for (PrintedRecord& record : readSetRecords(set))
+        printed.questions.push_back(std::move(record.question));
+    return printed;
+}
+
 SetToPrint questionWindowSet()
 {
-    SetToPrint set;
-    questionsets::QuestionSet& shown = questionsets::questionWindow().set;
-    set.title.marker = shown.marker();
-    if (set.title.marker == markers::selectedChapters)
-        set.title.selectTitle = forms::form<questionsets::frmSelect>().txtTitle->text();
-    if (!shown.cursor().hasRecordset())
-        return set;
-    data::Recordset& records = shown.cursor().recordset();
-    // The chapter of the record the user stands on, before the walk moves it.
-    if (records.hasCurrentRecord())
-        set.title.currentChapter = fieldText(records, QStringLiteral("Chapter"));
-    set.questions = readPrintedQuestions(records);
-    return set;
+    return setToPrint(questionsets::questionWindow().set);
 }
 
 void printQuestionSetTest()
@@ -62,6 +74,13 @@ void tellReplacedSettings(const QStringList& replaced)
     if (!replaced.isEmpty())
         forms::msgBox(replacedSettingsNotice(replaced), forms::vbOKOnly | forms::vbExclamation,
                       QStringLiteral("Not So Fast!"));
+}
+
+bool toldComposed(const PackageResult& result)
+{
+    tellRefusal(result.refusal);
+    tellReplacedSettings(result.replacedSettings);
+    return result.composed();
 }
 
 } // namespace printing

@@ -6,8 +6,12 @@
 
 #include <vector>
 
-// The question window's set as the printed products take it, and what every
-// product built from it tells the user afterwards.
+namespace questionsets {
+class QuestionSet;
+}
+
+// A question set as the printed products take it, and what every product
+// built from it tells the user afterwards.
 namespace printing {
 
 struct SetToPrint {
@@ -15,9 +19,16 @@ struct SetToPrint {
     SetTitle title;
 };
 
-// The set of the question window, first to last, with what its default
-// titles are made of. Walking it moves the set (and the progress bars) and
-// leaves it on its first record; a window with no set gives no questions.
+// The parts of a printed title that come from the set: its marker, the title
+// of a multi-chapter test, and `currentChapter`.
+SetTitle setTitleParts(const questionsets::QuestionSet& set, const QString& currentChapter);
+
+// The set, first to last, with what its default titles are made of, the
+// chapter being the stored one of the record the user stands on. The set is
+// left on its first record (see readSetRecords); a set with no records gives
+// no questions.
+SetToPrint setToPrint(questionsets::QuestionSet& set);
+// The question window's set, read so.
 SetToPrint questionWindowSet();
 
 // The test without answers of the question window's set, in the preview,
@@ -29,5 +40,7 @@ void printQuestionSetTest();
 // to tell.
 void tellRefusal(const QString& refusal);
 void tellReplacedSettings(const QStringList& replaced);
+// Both boxes of a composed product, as they apply; true when it was composed.
+bool toldComposed(const PackageResult& result);
 
 } // namespace printing

@@ -11,17 +11,9 @@
 namespace printing {
 
 struct ScoreSummary;
-enum class PageReferences;
 
 // The score board and the times of the run on the question window.
 ScoreSummary questionWindowScore();
-
-// The test-package window's "Quick Report": asks whether to include the page
-// references; Cancel prints nothing.
-void printQuickReport();
-void printQuickReport(PageReferences references);
-// The test-package window's "Print Picture Album".
-void printPictureAlbum();
 
 // The users window's OK: the chosen user's last name in the user box.
 void showQuestionWindowUser(const QString& lastName);

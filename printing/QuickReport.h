@@ -9,6 +9,9 @@
 namespace print {
 class Composer;
 }
+namespace questionsets {
+class QuestionSet;
+}
 
 namespace printing {
 
@@ -55,5 +58,11 @@ QString quickReportEntry(int number, const AnsweredQuestion& row, PageReferences
 PackageResult composeQuickReport(print::Composer& composer, const std::vector<AnsweredQuestion>& rows,
                                  const PrintSettings& settings, const ScoreSummary& score, const SetTitle& title,
                                  PageReferences references);
+
+// The quick report of the set with this score board, in the preview: the
+// set's records read through its cursor (it is left on its first record),
+// titled by its marker and the chapter its box shows. An empty set is refused
+// with a notice, and settings printed with their defaults are told.
+void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score, PageReferences references);
 
 } // namespace printing

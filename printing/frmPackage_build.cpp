@@ -11,6 +11,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/QuestionSetPrint.h"
 #include "printing/TestResults.h"
+#include "questionsets/QuestionSet.h"
 #include "widgets/XP_ProgressBar.h"
 
 namespace printing {
@@ -21,7 +22,8 @@ void frmPackage::Command5_Click()
 {
     // The cards and the results stand alone: choosing one clears the others.
     if (optside1->value() || optside2->value()) {
-        printFlashCards(optside1->value() ? CardSide::questions : CardSide::answers);
+        printFlashCards(questionsets::questionWindow().set,
+                        optside1->value() ? CardSide::questions : CardSide::answers);
         return;
     }
     if (chkResults->value() == forms::CheckBox::Checked) {

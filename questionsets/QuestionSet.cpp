@@ -1,5 +1,6 @@
 #include "questionsets/QuestionSet.h"
 
+#include "platform/core/Errors.h"
 #include "platform/data/DataControl.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
@@ -101,6 +102,45 @@ void QuestionSet::displayRecord()
 bool QuestionSet::emptySetTest() const
 {
     return parts_.chapter->text().isEmpty();
+}
+
+// A move stores what waits in the boxes before it leaves the record; reading
+// by place makes no move, so the waiting changes are stored here first, and
+// the rows hold what the user typed while the record shown stays where it is.
+std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields)
+{
+    std::vector<Row> rows;
+    if (!hasRecords())
+        return rows;
+    data::DataControl& cursor = *parts_.cursor;
+    cursor.storePending(data::ValidateAction::MoveFirst);
+    const data::Recordset& records = cursor.recordset();
+    QStringList selected;
+    for (const QString& field : fields)
+        selected << (records.hasField(field) ? field : QString());
+    const int count = records.recordCount();
+    rows.reserve(size_t(count));
+    for (int index = 0; index < count; ++index) {
+        Row row(fields.size());
+        try {
+            for (qsizetype f = 0; f < selected.size(); ++f) {
+                if (!selected[f].isEmpty())
+                    row[f] = records.valueAt(index, selected[f]);
+            }
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() != platform::errors::recordDeleted.number)
+                throw;
+            row = Row(fields.size());
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void QuestionSet::toFirstRecord()
+{
+    if (hasRecords())
+        parts_.cursor->recordset().moveFirst();
 }
 
 void QuestionSet::rememberReview(const QString& query)

@@ -2,7 +2,12 @@
 
 #include "questionsets/SetLoading.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
 
 namespace data {
 class DataControl;
@@ -111,6 +116,24 @@ public:
     // of the first record, so the count, the last question and the picture and
     // video shown all belong to the set on screen rather than to the one before.
     void settleNewSet();
+
+    // ---- Reading the set's records -------------------------------------------
+
+    // One record of the set: the values of the fields asked for, in the order
+    // asked.
+    using Row = QList<QVariant>;
+
+    // The set's records, first to last, read through its cursor by place
+    // rather than by moving it: the record shown and its boxes stay as they
+    // are. What waits unstored in the bound boxes is stored first, as leaving
+    // the record would store it, so the rows hold what the user typed. Fields
+    // are matched without regard to case; one the set does not select, and
+    // every field of a record another cursor removed, reads Null, as a bound
+    // box shows it. An empty set, or none at all, gives no rows.
+    std::vector<Row> rows(const QStringList& fields);
+
+    // The set's first record current; an empty set stays as it is.
+    void toFirstRecord();
 
     // ---- What the set's boxes hold ----------------------------------------------
 

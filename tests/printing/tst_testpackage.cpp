@@ -1,6 +1,7 @@
 #include "../platform/print/PageText.h"
 #include "../platform/print/Poppler.h"
 #include "../platform/print/PrintFonts.h"
+#include "support/LoneQuestionSet.h"
 #include "support/ProgramFolder.h"
 
 #include "platform/data/Connection.h"
@@ -9,7 +10,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/print/TextMetrics.h"
 #include "printing/PrintSettings.h"
-#include "printing/PrintedRows.h"
+#include "printing/QuestionSetPrint.h"
 #include "printing/TestPackage.h"
 
 #include <QFontDatabase>
@@ -454,11 +455,11 @@ void TestPackageTest::sampleChapterPrintsToPdf()
     const PrintSettings settings = readPrintSettings(settingsRow);
     QCOMPARE(settings.headerTitle, QString(untitled));
 
-    data::Recordset set;
-    set.open(connection, QStringLiteral("SELECT TOP 20 * FROM table1 WHERE Chapter = 'Fire Streams' ORDER BY ID"));
-    const std::vector<PrintedQuestion> questions = readPrintedQuestions(set);
+    testsupport::LoneQuestionSet set(folder.databasePath());
+    set.load(QStringLiteral("SELECT TOP 20 * FROM table1 WHERE Chapter = 'Fire Streams' ORDER BY ID"));
+    const std::vector<PrintedQuestion> questions = printing::setToPrint(set.set).questions;
     QCOMPARE(int(questions.size()), 20);
-    QCOMPARE(set.field(QStringLiteral("ID")).value().toLongLong(), questions.front().id);
+    QCOMPARE(set.cursor.recordset().field(QStringLiteral("ID")).value().toLongLong(), questions.front().id);
 
     print::PrintControl control;
     const PackageResult result = composeTestPackage(control, questions, settings, everything,

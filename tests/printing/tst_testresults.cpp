@@ -289,7 +289,7 @@ private slots:
         testsupport::QuestionWindowFixture fixture;
         fixture.loadSet(QStringLiteral("SELECT * FROM table1 WHERE Chapter = 'No Such Chapter'"));
         fixture.boxes.answer(forms::vbOK);
-        printFlashCards(CardSide::questions);
+        printFlashCards(questionsets::questionWindow().set, CardSide::questions);
         QCOMPARE(fixture.boxes.shown().value(0).text, emptySetRefusal());
         QVERIFY(!forms::App::current().isLoaded<frmPrint>() || !form<frmPrint>().isVisible());
         fixture.verifyNoBoxes();

@@ -10,6 +10,7 @@
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/TestPackage.h"
+#include "printing/frmPackage.h"
 #include "printing/frmPrint.h"
 #include "questionwindow/frmMain.h"
 
@@ -49,8 +50,8 @@ QStringList previewLines()
 
 } // namespace
 
-// The question window's printed reports of its set, from the window's own
-// records to the preview.
+// The package window's printed reports of the question window's set, from
+// the window's records to the preview.
 class tst_Reports : public QObject {
     Q_OBJECT
 
@@ -107,7 +108,7 @@ void tst_Reports::quickReportAsksAboutReferences()
     w.txtIncorrect->setText(QStringLiteral("2"));
 
     fixture->boxes.answer(answer);
-    w.printQuickReport();
+    form<printing::frmPackage>().Command1_Click();
     QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
     const forms::ShownBox& box = fixture->boxes.shown().front();
     QCOMPARE(box.text, QStringLiteral("Include Page References?"));
@@ -153,7 +154,7 @@ void tst_Reports::quickReportPrintsToPdf()
     frmMain& w = fixture->openChapter(streams);
     w.txtScore->setText(QStringLiteral("67"));
     fixture->boxes.answer(forms::vbNo);
-    w.printQuickReport();
+    form<printing::frmPackage>().Command1_Click();
     QVERIFY(previewShown());
 
     QTemporaryDir dir;
@@ -188,7 +189,7 @@ void tst_Reports::albumPrintsEveryQuestionWithItsPicture()
     testsupport::QuestionWindowFixture::moveTo(w, 3);
     const QString fileNameBefore = w.txtFileName->text();
 
-    w.printPictureAlbum();
+    form<printing::frmPackage>().cmdPicture2_Click();
     QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
     QVERIFY(previewShown());
     const print::Document& document = printing::printDocument().document();
@@ -220,10 +221,10 @@ void tst_Reports::emptySetIsToldAndNothingShown()
     frmMain& w = fixture->loadSet(QStringLiteral("SELECT * FROM table1 WHERE Chapter = 'No Such Chapter'"));
     if (album) {
         fixture->boxes.answer(forms::vbOK);
-        w.printPictureAlbum();
+        form<printing::frmPackage>().cmdPicture2_Click();
     } else {
         fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
-        w.printQuickReport();
+        form<printing::frmPackage>().Command1_Click();
     }
     QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
     QCOMPARE(fixture->boxes.shown().last().text, printing::emptySetRefusal());
