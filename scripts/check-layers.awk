@@ -80,6 +80,15 @@ function read_table_line(   field, count, i, n, name, list, kind) {
     outside_line[field[2]] = FNR
     outside_patterns[field[2]] = field[3]
     outside_what[field[2]] = field[4]
+  } else if (kind == "common") {
+    if (count != 4) {
+      table_error("common headers have 4 fields: common | name | include patterns | what they are")
+      return
+    }
+    if (!(field[2] in common_patterns))
+      commons[++common_count] = field[2]
+    common_patterns[field[2]] = common_patterns[field[2]] " " field[3]
+    common_what[field[2]] = field[4]
   } else if (kind == "not-program") {
     not_program = not_program " " field[2]
   } else if (kind == "window-order") {
@@ -131,6 +140,11 @@ function check_table(   name, i, j, n, list, folder) {
         table_error("the " name " row may include " list[j] ", which is no outside library")
       }
   }
+  for (i = 1; i <= row_count; i++)
+    if ((rows[i] in std_only) && !("standard" in common_patterns)) {
+      FNR = row_line[rows[i]]
+      table_error("the " rows[i] " row includes the standard library only, which no \"common | standard\" line names")
+    }
   for (i = 1; i <= window_count; i++) {
     folder = windows[i]
     window_row[folder] = row_of(folder "/")
@@ -156,12 +170,8 @@ function row_of(path,   k, best, best_length) {
   return best
 }
 
-function is_program(path,   n, list, i) {
-  n = split(not_program, list, " ")
-  for (i = 1; i <= n; i++)
-    if (index(path, list[i] "/") == 1)
-      return 0
-  return 1
+function is_program(path) {
+  return not_program_folder(path) == ""
 }
 
 # The window folder a path lies in ("" for none): the art, though under
@@ -245,14 +255,58 @@ function normalize(path,   part, n, i, kept, out, stack) {
 
 # The included file as a path from the top of the tree: a quoted include
 # found beside the including file is taken from there, anything else as
-# written (the program names its includes from the top).
+# written (the program names its includes from the top), with its "." and ".."
+# taken out either way, so "platform/forms/../speech/X.h" is judged as the
+# speech file it is. Sets found_beside.
 function resolve(file, quote, included,   dir) {
   dir = file
   if (!sub(/\/[^\/]*$/, "", dir))
     dir = "."
-  if (quote == "\"" && exists(dir "/" included))
+  found_beside = (quote == "\"" && exists(dir "/" included))
+  if (found_beside)
     return normalize(dir "/" included)
-  return included
+  return normalize(included)
+}
+
+# The not-program folder holding a path ("" for none).
+function not_program_folder(path,   n, list, i) {
+  n = split(not_program, list, " ")
+  for (i = 1; i <= n; i++)
+    if (holds(list[i], path))
+      return list[i]
+  return ""
+}
+
+function matches_any(path, patterns,   n, list, i) {
+  n = split(patterns, list, " ")
+  for (i = 1; i <= n; i++)
+    if (path ~ list[i])
+      return 1
+  return 0
+}
+
+# An include from outside the tree: judged by the outside library whose
+# header it is, else it must be one of the common headers (a std-only row's
+# only the standard library's); a header of no library the table names is
+# refused, so a library comes in only through a row that names it.
+function check_outside(file, number, quote, included, target, row,   i, name) {
+  for (i = 1; i <= outside_count; i++) {
+    name = outsides[i]
+    if (matches_any(target, outside_patterns[name])) {
+      if (!((row, name) in outside_allowed))
+        breach(file, number, quote, included, (rows_naming(name) == "" ? "no row" : "only " rows_naming(name)) " may include " outside_what[name] " (" table_name ")")
+      return
+    }
+  }
+  if (row in std_only) {
+    if (!matches_any(target, common_patterns["standard"]))
+      breach(file, number, quote, included, "the " row " row includes only the standard library and its own files (" table_name ")")
+    return
+  }
+  for (i = 1; i <= common_count; i++)
+    if (matches_any(target, common_patterns[commons[i]]))
+      return
+  breach(file, number, quote, included, "a header of no library " table_name " names; a library's headers belong under its \"outside\" line")
 }
 
 function comma_list(words,   n, list, i, out) {
@@ -279,24 +333,24 @@ function breach(file, number, quote, included, message) {
   breach_files[file] = 1
 }
 
-function check_include(file, number, quote, included, row,   target, target_row, i, j, n, list, name, wf, wt) {
-  for (i = 1; i <= outside_count; i++) {
-    name = outsides[i]
-    n = split(outside_patterns[name], list, " ")
-    for (j = 1; j <= n; j++)
-      if (included ~ list[j]) {
-        if (!((row, name) in outside_allowed))
-          breach(file, number, quote, included, (rows_naming(name) == "" ? "no row" : "only " rows_naming(name)) " may include " outside_what[name] " (" table_name ")")
-        break
-      }
-  }
+function check_include(file, number, quote, included, row,   target, target_row, wf, wt, held) {
   target = resolve(file, quote, included)
   target_row = (target ~ /\// ? row_of(target) : "")
+  held = not_program_folder(target)
+  if (held != "") {
+    breach(file, number, quote, included, "the program includes nothing of " held "/: tests, benchmarks and tools (" \
+      comma_list(not_program) ") are no part of it (" table_name ")")
+    return
+  }
+  if (!found_beside && target_row == "" && !(target in known)) {
+    check_outside(file, number, quote, included, target, row)
+    return
+  }
   wf = window_of(file)
   wt = (target_row != "" ? window_of(target) : "")
   count_window_include(file, target, wf, wt)
   if (row in std_only) {
-    if ((quote == "<" && (included ~ /^Q/ || included ~ /\//)) || (quote == "\"" && target_row != row)) {
+    if (target_row != row) {
       breach(file, number, quote, included, "the " row " row includes only the standard library and its own files (" table_name ")")
       return
     }
@@ -425,7 +479,7 @@ function hacking_block(   i, name) {
   print ""
   print wrapped("Window folders, lowest first: " window_order_doc() ". A window folder includes only folders on lower levels (" \
     (window_order_enforced ? "checked" : "not checked yet") "; " (exception_count + 0) " exception" (exception_count == 1 ? "" : "s") \
-    "). " not_program_summary(), "")
+    "). " common_summary() " " not_program_summary(), "")
   if (upcall_count > 0) {
     print ""
     print "Calls from a window folder up to a higher one, declared in the lower folder and defined in the higher:"
@@ -469,7 +523,7 @@ function readme_block(   i, j, name, group_key, group_count, key, members, n, li
   for (i = 1; i <= group_count; i++)
     print wrapped("- " comma_list(group_members[i]) ": " (group_may[i] == "" ? "nothing of the program" : comma_list(group_may[i])), "  ")
   print ""
-  print wrapped("Outside libraries: " outside_summary() ". " not_program_summary(), "")
+  print wrapped("Outside libraries: " outside_summary() ". " common_summary() " " not_program_summary(), "")
 }
 
 function outside_summary(   i, out) {
@@ -483,7 +537,15 @@ function outside_summary(   i, out) {
 }
 
 function not_program_summary() {
-  return "Tests, benchmarks and tools (" code_list(not_program, ", ") ") may include anything."
+  return "Tests, benchmarks and tools (" code_list(not_program, ", ") ") may include anything; the program includes none of them."
+}
+
+function common_summary(   i, out) {
+  out = ""
+  for (i = 1; i <= common_count; i++)
+    out = out (i == 1 ? "" : (i == common_count ? " and " : ", ")) common_what[commons[i]]
+  return "Every row may include " out " (a standard-only row the standard library only); an outside header of no library" \
+    " named here is refused."
 }
 
 # ---- The window report --------------------------------------------------------
