@@ -227,6 +227,194 @@ function check_upcalls(   i, from, to) {
   }
 }
 
+# ---- The calls between window folders ------------------------------------------
+#
+# A light reading of C++, enough for the window folders' own code: comments,
+# strings and preprocessor lines are passed over, braces are followed, and a
+# statement at namespace scope that names a function before its first "(" is
+# a declaration when it ends in ";" (in a header) and a definition when a body
+# follows (in a source). Functions are known by their namespaces and name, so
+# a member or a function of another namespace is not taken for a declared one.
+
+# The code of a line with comments and the text of strings and characters
+# taken out; in_comment carries a block comment over to the next line.
+function code_of(line,   out, c, rest, end) {
+  out = ""
+  while (line != "") {
+    if (in_comment) {
+      end = index(line, "*/")
+      if (!end)
+        return out
+      line = substr(line, end + 2)
+      in_comment = 0
+      out = out " "
+      continue
+    }
+    if (!match(line, /"|'|\/\/|\/\*/))
+      return out line
+    out = out substr(line, 1, RSTART - 1)
+    c = substr(line, RSTART, RLENGTH)
+    rest = substr(line, RSTART + RLENGTH)
+    if (c == "//")
+      return out
+    if (c == "/*") {
+      in_comment = 1
+      line = rest
+      continue
+    }
+    # A string or character: up to its closing quote, escapes passed over.
+    while (rest != "" && substr(rest, 1, 1) != c)
+      rest = substr(rest, (substr(rest, 1, 1) == "\\" ? 3 : 2))
+    out = out c c
+    line = substr(rest, 2)
+  }
+  return out
+}
+
+# The qualified name of the function a statement declares or defines ("" for
+# none); with_type: the statement must name a type before the function.
+function function_named(statement, with_type,   head, name) {
+  gsub(/\[\[[^]]*\]\]/, " ", statement)
+  while (match(statement, /^[ \t]*[A-Z][A-Z0-9]*_[A-Z0-9_]*[ \t]*(\([^()]*\))?/))
+    statement = substr(statement, RLENGTH + 1)
+  if (statement ~ /^[ \t]*(typedef|using|friend|return|static_assert|enum|struct|class|union|operator)[^A-Za-z0-9_]/)
+    return ""
+  if (!index(statement, "("))
+    return ""
+  head = substr(statement, 1, index(statement, "(") - 1)
+  if (head ~ /[=.]/ || head ~ /operator/ || !match(head, /[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*[ \t]*$/))
+    return ""
+  name = substr(head, RSTART, RLENGTH)
+  sub(/[ \t]+$/, "", name)
+  if (with_type && substr(head, 1, RSTART - 1) !~ /[A-Za-z0-9_>*&]/)
+    return ""
+  return name
+}
+
+# The named namespaces the reading is in, "::"-joined; "-" inside an unnamed one.
+function namespace_path(   i, out) {
+  out = ""
+  for (i = 1; i <= depth; i++) {
+    if (scope[i] == "-")
+      return "-"
+    if (scope[i] != "" && scope[i] != "{")
+      out = out (out == "" ? "" : "::") scope[i]
+  }
+  return out
+}
+
+function at_namespace_scope(   i) {
+  for (i = 1; i <= depth; i++)
+    if (scope[i] == "{")
+      return 0
+  return 1
+}
+
+# Takes in a statement of the file read at namespace scope: the function it
+# declares (a header) or defines (a source), by its qualified name.
+function take_statement(file, ending,   name, path) {
+  if (!at_namespace_scope())
+    return
+  name = function_named(statement, ending == ";")
+  if (name == "")
+    return
+  path = namespace_path()
+  if (path == "-")
+    return
+  if (substr(name, 1, 2) == "::")
+    name = substr(name, 3)
+  else if (path != "")
+    name = path "::" name
+  if (ending == ";" && file ~ /\.h$/) {
+    if (!((name, file) in declared_in)) {
+      declared_in[name, file] = 1
+      declarers[name] = declarers[name] " " file
+    }
+  } else if (ending == "{" && file ~ /\.cpp$/) {
+    if (!((name, file) in defined_in)) {
+      defined_in[name, file] = 1
+      definers[name] = definers[name] " " file
+    }
+  }
+}
+
+# Reads a source of a window folder for its declarations and definitions.
+function read_functions(file,   line, code, piece, c, open_count, close_count) {
+  depth = 0
+  statement = ""
+  in_comment = 0
+  continued = 0
+  while ((getline line < (tree "/" file)) > 0) {
+    if (continued || (!in_comment && line ~ /^[ \t]*#/)) {
+      continued = (line ~ /\\$/)
+      continue
+    }
+    code = code_of(line)
+    while (match(code, /[{};]/)) {
+      piece = substr(code, 1, RSTART - 1)
+      c = substr(code, RSTART, 1)
+      code = substr(code, RSTART + 1)
+      statement = statement " " piece
+      # A brace or ";" inside parentheses (a default argument) is the statement's.
+      open_count = gsub(/\(/, "(", statement)
+      close_count = gsub(/\)/, ")", statement)
+      if (open_count > close_count) {
+        statement = statement c
+        continue
+      }
+      if (c == "{") {
+        if (match(statement, /(^|[^A-Za-z0-9_])namespace[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*$/)) {
+          sub(/^.*namespace[ \t]+/, "", statement)
+          scope[++depth] = trim(statement)
+        } else if (statement ~ /(^|[^A-Za-z0-9_])namespace[ \t]*$/) {
+          scope[++depth] = "-"
+        } else if (statement ~ /(^|[^A-Za-z0-9_])extern[ \t]*""[ \t]*$/) {
+          scope[++depth] = ""
+        } else {
+          take_statement(file, "{")
+          scope[++depth] = "{"
+        }
+      } else if (c == "}") {
+        if (depth > 0)
+          depth--
+      } else {
+        take_statement(file, ";")
+      }
+      statement = ""
+    }
+    statement = statement " " code
+  }
+  close(tree "/" file)
+}
+
+# Every function declared in a window folder and defined in a higher one must
+# have its window-upcall line.
+function check_unlisted_upcalls(   i, j, k, file, name, n, heads, m, defs, call, from, to, listed_line) {
+  for (i = 1; i <= source_count; i++)
+    if (window_of(sources[i]) != "" && sources[i] ~ /\.(h|cpp)$/)
+      read_functions(sources[i])
+  for (i = 1; i <= upcall_count; i++)
+    upcall_listed[upcall_header[i], upcall_name[i], upcall_definer[i]] = 1
+  for (name in declarers) {
+    if (!(name in definers))
+      continue
+    call = name
+    sub(/^.*::/, "", call)
+    n = split(declarers[name], heads, " ")
+    m = split(definers[name], defs, " ")
+    for (j = 1; j <= n; j++)
+      for (k = 1; k <= m; k++) {
+        from = window_of(heads[j])
+        to = window_of(defs[k])
+        if (window_level[to] <= window_level[from] || ((heads[j], call, defs[k]) in upcall_listed))
+          continue
+        printf "%s declares %s, which %s defines: a call from the window folder %s up to %s needs a line " \
+          "\"window-upcall | %s | %s | %s\" in %s\n", heads[j], name, defs[k], from, to, heads[j], call, defs[k], table_name
+        breaches++
+      }
+  }
+}
+
 function exists(path,   line, result) {
   if (path in known)
     return 1
@@ -482,7 +670,8 @@ function hacking_block(   i, name) {
     "). " common_summary() " " not_program_summary(), "")
   if (upcall_count > 0) {
     print ""
-    print "Calls from a window folder up to a higher one, declared in the lower folder and defined in the higher:"
+    print "Calls from a window folder up to a higher one, declared in the lower folder and defined in the higher (the check fails"
+    print "on any such function that is not listed here):"
     print ""
     for (i = 1; i <= upcall_count; i++)
       printf "- `%s` (`%s`, defined in `%s`)\n", upcall_name[i], upcall_header[i], upcall_definer[i]
@@ -657,6 +846,7 @@ END {
   for (i = 1; i <= source_count; i++)
     check_source(sources[i])
   check_upcalls()
+  check_unlisted_upcalls()
   if (mode == "report") {
     window_report()
     exit 0
@@ -671,7 +861,7 @@ END {
     status = 1
   }
   if (breaches > 0) {
-    printf "check-layers: %d include(s) break the layers in %d of the %d files\n", breaches, breach_file_count, source_count
+    printf "check-layers: %d breach(es) of the layers; %d of the %d files include against them\n", breaches, breach_file_count, source_count
     status = 1
   } else {
     printf "check-layers: %d files keep to the layers of %s\n", source_count, table_name

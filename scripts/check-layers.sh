@@ -290,6 +290,37 @@ self_test_window_order() { # scratch
   printf 'void undeclaredCall() {}\n' >"$tree/contents/Upward.cpp"
   printf 'void downwardCall();\n' >"$tree/contents/Upward.h"
   printf 'void downwardCall() {}\n' >"$tree/appearance/Upward.cpp"
+  # Calls up from appearance that the table does not list, beside what only
+  # looks like them: a member, a namespace of contents' own, an unnamed
+  # namespace, a comment and a string.
+  cat >"$tree/appearance/Unlisted.h" <<'EOF'
+#pragma once
+namespace appearance {
+struct Face {
+    void member();
+};
+int unlistedCall(int x = {});
+void unlistedElsewhere();
+} // namespace appearance
+EOF
+  cat >"$tree/contents/Unlisted.cpp" <<'EOF'
+#include "appearance/Unlisted.h"
+int appearance::unlistedCall(int x) { return x; }
+namespace appearance {
+/* void unlistedElsewhere() {} */
+const char* text = "void unlistedElsewhere() {";
+void unlistedElsewhere()
+{
+}
+void Face::member() {}
+} // namespace appearance
+namespace contents {
+void unlistedCall() {}
+}
+namespace {
+void member() {}
+}
+EOF
   output=$(TABLE=$table check_tree "$tree")
   for case in "${cases[@]}"; do
     IFS='|' read -r verdict file text <<<"$case"
@@ -301,14 +332,22 @@ self_test_window_order() { # scratch
       failures=$((failures + 1))
     fi
   done
-  for text in 'appearance/Upward.h does not declare undeclaredCall' 'the call downwardCall does not lead'; do
+  if [[ $(grep -c ' declares ' <<<"$output") != 2 ]]; then
+    echo "self-test: two calls up from appearance are unlisted, but the check named others:"
+    grep ' declares ' <<<"$output"
+    failures=$((failures + 1))
+  fi
+  for text in 'appearance/Upward.h does not declare undeclaredCall' 'the call downwardCall does not lead' \
+    'appearance/Unlisted.h declares appearance::unlistedCall, which contents/Unlisted.cpp defines' \
+    'appearance/Unlisted.h declares appearance::unlistedElsewhere, which contents/Unlisted.cpp defines'; do
     if ! grep -qF -- "$text" <<<"$output"; then
       echo "self-test: the window order's check lacks '$text':"
       echo "$output"
       failures=$((failures + 1))
     fi
   done
-  rm "$tree/contents/Upward.cpp" "$tree/contents/Upward.h" "$tree/appearance/Upward.cpp"
+  rm "$tree/contents/Upward.cpp" "$tree/contents/Upward.h" "$tree/appearance/Upward.cpp" "$tree/appearance/Unlisted.h" \
+    "$tree/contents/Unlisted.cpp"
   if ! output=$(TABLE=$off check_tree "$tree"); then
     echo "self-test: with the window order switched off, its breaches failed:"
     echo "$output"
