@@ -530,7 +530,8 @@ function check_include(file, number, quote, included, row,   target, target_row,
       comma_list(not_program) ") are no part of it (" table_name ")")
     return
   }
-  if (!found_beside && target_row == "" && !(target in known)) {
+  # Found beside but above the top of the tree, it is no file of the tree.
+  if ((!found_beside || target ~ /^\.\.(\/|$)/) && target_row == "" && !(target in known)) {
     check_outside(file, number, quote, included, target, row)
     return
   }

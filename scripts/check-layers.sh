@@ -178,6 +178,8 @@ SELF_TEST_BREACHES=(
   'questiondb/ExtensionQuoted.cpp|#include "sqlite3ext.h"|may include SQLite'
   'widgets/Zip.cpp|#include <zlib.h>|no library'
   'widgets/Unknown.cpp|#include "Unknown.h"|no library'
+  'widgets/Above.cpp|#include "../../../../../../../../../../../../usr/include/stdio.h"|no library'
+  'widgets/Absolute.cpp|#include "/usr/include/stdio.h"|no library'
   # Qt's loader classes and the module headers that carry them.
   'widgets/Loads.cpp|#include <QLibrary>|the dynamic loader'
   'platform/forms/Plugins.cpp|#include <QPluginLoader>|the dynamic loader'
