@@ -80,6 +80,15 @@ function read_table_line(   field, count, i, n, name, list, kind) {
     outside_line[field[2]] = FNR
     outside_patterns[field[2]] = field[3]
     outside_what[field[2]] = field[4]
+  } else if (kind == "common") {
+    if (count != 4) {
+      table_error("common headers have 4 fields: common | name | include patterns | what they are")
+      return
+    }
+    if (!(field[2] in common_patterns))
+      commons[++common_count] = field[2]
+    common_patterns[field[2]] = common_patterns[field[2]] " " field[3]
+    common_what[field[2]] = field[4]
   } else if (kind == "not-program") {
     not_program = not_program " " field[2]
   } else if (kind == "window-order") {
@@ -131,6 +140,11 @@ function check_table(   name, i, j, n, list, folder) {
         table_error("the " name " row may include " list[j] ", which is no outside library")
       }
   }
+  for (i = 1; i <= row_count; i++)
+    if ((rows[i] in std_only) && !("standard" in common_patterns)) {
+      FNR = row_line[rows[i]]
+      table_error("the " rows[i] " row includes the standard library only, which no \"common | standard\" line names")
+    }
   for (i = 1; i <= window_count; i++) {
     folder = windows[i]
     window_row[folder] = row_of(folder "/")
@@ -156,12 +170,8 @@ function row_of(path,   k, best, best_length) {
   return best
 }
 
-function is_program(path,   n, list, i) {
-  n = split(not_program, list, " ")
-  for (i = 1; i <= n; i++)
-    if (index(path, list[i] "/") == 1)
-      return 0
-  return 1
+function is_program(path) {
+  return not_program_folder(path) == ""
 }
 
 # The window folder a path lies in ("" for none): the art, though under
@@ -217,6 +227,194 @@ function check_upcalls(   i, from, to) {
   }
 }
 
+# ---- The calls between window folders ------------------------------------------
+#
+# A light reading of C++, enough for the window folders' own code: comments,
+# strings and preprocessor lines are passed over, braces are followed, and a
+# statement at namespace scope that names a function before its first "(" is
+# a declaration when it ends in ";" (in a header) and a definition when a body
+# follows (in a source). Functions are known by their namespaces and name, so
+# a member or a function of another namespace is not taken for a declared one.
+
+# The code of a line with comments and the text of strings and characters
+# taken out; in_comment carries a block comment over to the next line.
+function code_of(line,   out, c, rest, end) {
+  out = ""
+  while (line != "") {
+    if (in_comment) {
+      end = index(line, "*/")
+      if (!end)
+        return out
+      line = substr(line, end + 2)
+      in_comment = 0
+      out = out " "
+      continue
+    }
+    if (!match(line, /"|'|\/\/|\/\*/))
+      return out line
+    out = out substr(line, 1, RSTART - 1)
+    c = substr(line, RSTART, RLENGTH)
+    rest = substr(line, RSTART + RLENGTH)
+    if (c == "//")
+      return out
+    if (c == "/*") {
+      in_comment = 1
+      line = rest
+      continue
+    }
+    # A string or character: up to its closing quote, escapes passed over.
+    while (rest != "" && substr(rest, 1, 1) != c)
+      rest = substr(rest, (substr(rest, 1, 1) == "\\" ? 3 : 2))
+    out = out c c
+    line = substr(rest, 2)
+  }
+  return out
+}
+
+# The qualified name of the function a statement declares or defines ("" for
+# none); with_type: the statement must name a type before the function.
+function function_named(statement, with_type,   head, name) {
+  gsub(/\[\[[^]]*\]\]/, " ", statement)
+  while (match(statement, /^[ \t]*[A-Z][A-Z0-9]*_[A-Z0-9_]*[ \t]*(\([^()]*\))?/))
+    statement = substr(statement, RLENGTH + 1)
+  if (statement ~ /^[ \t]*(typedef|using|friend|return|static_assert|enum|struct|class|union|operator)[^A-Za-z0-9_]/)
+    return ""
+  if (!index(statement, "("))
+    return ""
+  head = substr(statement, 1, index(statement, "(") - 1)
+  if (head ~ /[=.]/ || head ~ /operator/ || !match(head, /[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*[ \t]*$/))
+    return ""
+  name = substr(head, RSTART, RLENGTH)
+  sub(/[ \t]+$/, "", name)
+  if (with_type && substr(head, 1, RSTART - 1) !~ /[A-Za-z0-9_>*&]/)
+    return ""
+  return name
+}
+
+# The named namespaces the reading is in, "::"-joined; "-" inside an unnamed one.
+function namespace_path(   i, out) {
+  out = ""
+  for (i = 1; i <= depth; i++) {
+    if (scope[i] == "-")
+      return "-"
+    if (scope[i] != "" && scope[i] != "{")
+      out = out (out == "" ? "" : "::") scope[i]
+  }
+  return out
+}
+
+function at_namespace_scope(   i) {
+  for (i = 1; i <= depth; i++)
+    if (scope[i] == "{")
+      return 0
+  return 1
+}
+
+# Takes in a statement of the file read at namespace scope: the function it
+# declares (a header) or defines (a source), by its qualified name.
+function take_statement(file, ending,   name, path) {
+  if (!at_namespace_scope())
+    return
+  name = function_named(statement, ending == ";")
+  if (name == "")
+    return
+  path = namespace_path()
+  if (path == "-")
+    return
+  if (substr(name, 1, 2) == "::")
+    name = substr(name, 3)
+  else if (path != "")
+    name = path "::" name
+  if (ending == ";" && file ~ /\.h$/) {
+    if (!((name, file) in declared_in)) {
+      declared_in[name, file] = 1
+      declarers[name] = declarers[name] " " file
+    }
+  } else if (ending == "{" && file ~ /\.cpp$/) {
+    if (!((name, file) in defined_in)) {
+      defined_in[name, file] = 1
+      definers[name] = definers[name] " " file
+    }
+  }
+}
+
+# Reads a source of a window folder for its declarations and definitions.
+function read_functions(file,   line, code, piece, c, open_count, close_count) {
+  depth = 0
+  statement = ""
+  in_comment = 0
+  continued = 0
+  while ((getline line < (tree "/" file)) > 0) {
+    if (continued || (!in_comment && line ~ /^[ \t]*#/)) {
+      continued = (line ~ /\\$/)
+      continue
+    }
+    code = code_of(line)
+    while (match(code, /[{};]/)) {
+      piece = substr(code, 1, RSTART - 1)
+      c = substr(code, RSTART, 1)
+      code = substr(code, RSTART + 1)
+      statement = statement " " piece
+      # A brace or ";" inside parentheses (a default argument) is the statement's.
+      open_count = gsub(/\(/, "(", statement)
+      close_count = gsub(/\)/, ")", statement)
+      if (open_count > close_count) {
+        statement = statement c
+        continue
+      }
+      if (c == "{") {
+        if (match(statement, /(^|[^A-Za-z0-9_])namespace[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*$/)) {
+          sub(/^.*namespace[ \t]+/, "", statement)
+          scope[++depth] = trim(statement)
+        } else if (statement ~ /(^|[^A-Za-z0-9_])namespace[ \t]*$/) {
+          scope[++depth] = "-"
+        } else if (statement ~ /(^|[^A-Za-z0-9_])extern[ \t]*""[ \t]*$/) {
+          scope[++depth] = ""
+        } else {
+          take_statement(file, "{")
+          scope[++depth] = "{"
+        }
+      } else if (c == "}") {
+        if (depth > 0)
+          depth--
+      } else {
+        take_statement(file, ";")
+      }
+      statement = ""
+    }
+    statement = statement " " code
+  }
+  close(tree "/" file)
+}
+
+# Every function declared in a window folder and defined in a higher one must
+# have its window-upcall line.
+function check_unlisted_upcalls(   i, j, k, file, name, n, heads, m, defs, call, from, to, listed_line) {
+  for (i = 1; i <= source_count; i++)
+    if (window_of(sources[i]) != "" && sources[i] ~ /\.(h|cpp)$/)
+      read_functions(sources[i])
+  for (i = 1; i <= upcall_count; i++)
+    upcall_listed[upcall_header[i], upcall_name[i], upcall_definer[i]] = 1
+  for (name in declarers) {
+    if (!(name in definers))
+      continue
+    call = name
+    sub(/^.*::/, "", call)
+    n = split(declarers[name], heads, " ")
+    m = split(definers[name], defs, " ")
+    for (j = 1; j <= n; j++)
+      for (k = 1; k <= m; k++) {
+        from = window_of(heads[j])
+        to = window_of(defs[k])
+        if (window_level[to] <= window_level[from] || ((heads[j], call, defs[k]) in upcall_listed))
+          continue
+        printf "%s declares %s, which %s defines: a call from the window folder %s up to %s needs a line " \
+          "\"window-upcall | %s | %s | %s\" in %s\n", heads[j], name, defs[k], from, to, heads[j], call, defs[k], table_name
+        breaches++
+      }
+  }
+}
+
 function exists(path,   line, result) {
   if (path in known)
     return 1
@@ -245,14 +443,58 @@ function normalize(path,   part, n, i, kept, out, stack) {
 
 # The included file as a path from the top of the tree: a quoted include
 # found beside the including file is taken from there, anything else as
-# written (the program names its includes from the top).
+# written (the program names its includes from the top), with its "." and ".."
+# taken out either way, so "platform/forms/../speech/X.h" is judged as the
+# speech file it is. Sets found_beside.
 function resolve(file, quote, included,   dir) {
   dir = file
   if (!sub(/\/[^\/]*$/, "", dir))
     dir = "."
-  if (quote == "\"" && exists(dir "/" included))
+  found_beside = (quote == "\"" && exists(dir "/" included))
+  if (found_beside)
     return normalize(dir "/" included)
-  return included
+  return normalize(included)
+}
+
+# The not-program folder holding a path ("" for none).
+function not_program_folder(path,   n, list, i) {
+  n = split(not_program, list, " ")
+  for (i = 1; i <= n; i++)
+    if (holds(list[i], path))
+      return list[i]
+  return ""
+}
+
+function matches_any(path, patterns,   n, list, i) {
+  n = split(patterns, list, " ")
+  for (i = 1; i <= n; i++)
+    if (path ~ list[i])
+      return 1
+  return 0
+}
+
+# An include from outside the tree: judged by the outside library whose
+# header it is, else it must be one of the common headers (a std-only row's
+# only the standard library's); a header of no library the table names is
+# refused, so a library comes in only through a row that names it.
+function check_outside(file, number, quote, included, target, row,   i, name) {
+  for (i = 1; i <= outside_count; i++) {
+    name = outsides[i]
+    if (matches_any(target, outside_patterns[name])) {
+      if (!((row, name) in outside_allowed))
+        breach(file, number, quote, included, (rows_naming(name) == "" ? "no row" : "only " rows_naming(name)) " may include " outside_what[name] " (" table_name ")")
+      return
+    }
+  }
+  if (row in std_only) {
+    if (!matches_any(target, common_patterns["standard"]))
+      breach(file, number, quote, included, "the " row " row includes only the standard library and its own files (" table_name ")")
+    return
+  }
+  for (i = 1; i <= common_count; i++)
+    if (matches_any(target, common_patterns[commons[i]]))
+      return
+  breach(file, number, quote, included, "a header of no library " table_name " names; a library's headers belong under its \"outside\" line")
 }
 
 function comma_list(words,   n, list, i, out) {
@@ -279,24 +521,25 @@ function breach(file, number, quote, included, message) {
   breach_files[file] = 1
 }
 
-function check_include(file, number, quote, included, row,   target, target_row, i, j, n, list, name, wf, wt) {
-  for (i = 1; i <= outside_count; i++) {
-    name = outsides[i]
-    n = split(outside_patterns[name], list, " ")
-    for (j = 1; j <= n; j++)
-      if (included ~ list[j]) {
-        if (!((row, name) in outside_allowed))
-          breach(file, number, quote, included, (rows_naming(name) == "" ? "no row" : "only " rows_naming(name)) " may include " outside_what[name] " (" table_name ")")
-        break
-      }
-  }
+function check_include(file, number, quote, included, row,   target, target_row, wf, wt, held) {
   target = resolve(file, quote, included)
   target_row = (target ~ /\// ? row_of(target) : "")
+  held = not_program_folder(target)
+  if (held != "") {
+    breach(file, number, quote, included, "the program includes nothing of " held "/: tests, benchmarks and tools (" \
+      comma_list(not_program) ") are no part of it (" table_name ")")
+    return
+  }
+  # Found beside but above the top of the tree, it is no file of the tree.
+  if ((!found_beside || target ~ /^\.\.(\/|$)/) && target_row == "" && !(target in known)) {
+    check_outside(file, number, quote, included, target, row)
+    return
+  }
   wf = window_of(file)
   wt = (target_row != "" ? window_of(target) : "")
   count_window_include(file, target, wf, wt)
   if (row in std_only) {
-    if ((quote == "<" && (included ~ /^Q/ || included ~ /\//)) || (quote == "\"" && target_row != row)) {
+    if (target_row != row) {
       breach(file, number, quote, included, "the " row " row includes only the standard library and its own files (" table_name ")")
       return
     }
@@ -425,10 +668,11 @@ function hacking_block(   i, name) {
   print ""
   print wrapped("Window folders, lowest first: " window_order_doc() ". A window folder includes only folders on lower levels (" \
     (window_order_enforced ? "checked" : "not checked yet") "; " (exception_count + 0) " exception" (exception_count == 1 ? "" : "s") \
-    "). " not_program_summary(), "")
+    "). " common_summary() " " not_program_summary(), "")
   if (upcall_count > 0) {
     print ""
-    print "Calls from a window folder up to a higher one, declared in the lower folder and defined in the higher:"
+    print "Calls from a window folder up to a higher one, declared in the lower folder and defined in the higher (the check fails"
+    print "on any such function that is not listed here):"
     print ""
     for (i = 1; i <= upcall_count; i++)
       printf "- `%s` (`%s`, defined in `%s`)\n", upcall_name[i], upcall_header[i], upcall_definer[i]
@@ -469,7 +713,7 @@ function readme_block(   i, j, name, group_key, group_count, key, members, n, li
   for (i = 1; i <= group_count; i++)
     print wrapped("- " comma_list(group_members[i]) ": " (group_may[i] == "" ? "nothing of the program" : comma_list(group_may[i])), "  ")
   print ""
-  print wrapped("Outside libraries: " outside_summary() ". " not_program_summary(), "")
+  print wrapped("Outside libraries: " outside_summary() ". " common_summary() " " not_program_summary(), "")
 }
 
 function outside_summary(   i, out) {
@@ -483,7 +727,15 @@ function outside_summary(   i, out) {
 }
 
 function not_program_summary() {
-  return "Tests, benchmarks and tools (" code_list(not_program, ", ") ") may include anything."
+  return "Tests, benchmarks and tools (" code_list(not_program, ", ") ") may include anything; the program includes none of them."
+}
+
+function common_summary(   i, out) {
+  out = ""
+  for (i = 1; i <= common_count; i++)
+    out = out (i == 1 ? "" : (i == common_count ? " and " : ", ")) common_what[commons[i]]
+  return "Every row may include " out " (a standard-only row the standard library only); an outside header of no library" \
+    " named here is refused."
 }
 
 # ---- The window report --------------------------------------------------------
@@ -595,6 +847,7 @@ END {
   for (i = 1; i <= source_count; i++)
     check_source(sources[i])
   check_upcalls()
+  check_unlisted_upcalls()
   if (mode == "report") {
     window_report()
     exit 0
@@ -609,7 +862,7 @@ END {
     status = 1
   }
   if (breaches > 0) {
-    printf "check-layers: %d include(s) break the layers in %d of the %d files\n", breaches, breach_file_count, source_count
+    printf "check-layers: %d breach(es) of the layers; %d of the %d files include against them\n", breaches, breach_file_count, source_count
     status = 1
   } else {
     printf "check-layers: %d files keep to the layers of %s\n", source_count, table_name

@@ -119,7 +119,14 @@ write_clean_tree() { # tree
   printf '#include "appearance/art/Emblem.h"\n#include <QImage>\n' >"$tree/appearance/art/Emblem.cpp"
   printf '#include "appearance/art/Emblem.h"\n' >"$tree/appearance/SkinTable.h"
   printf '#include "platform/forms/Form.h"\n#include "platform/core/Paths.h"\n' >"$tree/widgets/Picture.h"
-  printf '#pragma once\n#include <QString>\n' >"$tree/platform/com/Guid.h"
+  printf '#pragma once\n#include <QString>\n#include <QLibrary>\n#include <QtCore/QPluginLoader>\n#include <dlfcn.h>\n' \
+    >"$tree/platform/com/Guid.h"
+  # The common headers: the standard library, the system's, Qt's and the build's.
+  printf '#include <unistd.h>\n#include <sys/stat.h>\n#include <cstdio>\n#include <QtCore/QString>\n#include <QtGlobal>\n' \
+    >"$tree/platform/core/Files.cpp"
+  printf '#include "widgets/Binding.h"\n#include "Binding.moc"\n#include <QLibraryInfo>\n' >"$tree/widgets/Binding.cpp"
+  mkdir -p "$tree/tests/support"
+  printf '#pragma once\n#include "widgets/Bar.h"\n#include <QLibrary>\n' >"$tree/tests/support/Fixture.h"
   printf '#include "platform/gdi/Color.h"\n' >"$tree/controls/runtime/Colors.cpp"
   printf '#include "controls/runtime/Colors.h"\n#include "controls/locale/Exports.h"\n#include "platform/com/Guid.h"\n' \
     >"$tree/controls/base/CQvControl.h"
@@ -133,7 +140,8 @@ write_clean_tree() { # tree
     >"$tree/controls/dateinput/QvindatCtrl.cpp"
 }
 
-# One breach of each kind: "file|its text".
+# One breach of each kind: "file|its text", with "|what the message says"
+# where one rule must catch it and not another.
 SELF_TEST_BREACHES=(
   'questionwindow/frmMain_load.cpp|#include <sqlite3.h>'
   'platform/forms/Speak.cpp|#include <espeak-ng/speak_lib.h>'
@@ -156,6 +164,38 @@ SELF_TEST_BREACHES=(
   'controls/dateinput/LanguageNames.h|#include <QtWidgets/QWidget>'
   'controls/dateinput/DateEngine.h|#include "platform/core/Paths.h"'
   'controls/dateinput/IntlProfile.h|#include "controls/dateinput/QvindatCtrl.h"'
+  'controls/dateinput/DatePosix.cpp|#include <unistd.h>|standard library'
+  # An include written from the top is judged by where it leads.
+  'widgets/Dotted.cpp|#include "platform/forms/../speech/SpeechEngine.h"|not speech'
+  'widgets/DottedAngle.cpp|#include <platform/forms/../speech/SpeechEngine.h>|not speech'
+  'widgets/Here.cpp|#include "./platform/speech/SpeechEngine.h"|not speech'
+  'widgets/Doubled.cpp|#include "platform//speech/SpeechEngine.h"|not speech'
+  'widgets/Around.cpp|#include "widgets/../platform/speech/SpeechEngine.h"|not speech'
+  'questiondb/Dotted.cpp|#include <./sqlite3.h>|may include SQLite'
+  # Every header of an outside library is the library's; one the table names
+  # nowhere is refused.
+  'questiondb/Extension.cpp|#include <sqlite3ext.h>|may include SQLite'
+  'questiondb/ExtensionQuoted.cpp|#include "sqlite3ext.h"|may include SQLite'
+  'widgets/Zip.cpp|#include <zlib.h>|no library'
+  'widgets/Unknown.cpp|#include "Unknown.h"|no library'
+  'widgets/Above.cpp|#include "../../../../../../../../../../../../usr/include/stdio.h"|no library'
+  'widgets/Absolute.cpp|#include "/usr/include/stdio.h"|no library'
+  # Qt's loader classes and the module headers that carry them.
+  'widgets/Loads.cpp|#include <QLibrary>|the dynamic loader'
+  'platform/forms/Plugins.cpp|#include <QPluginLoader>|the dynamic loader'
+  'questionwindow/frmMain_plugins.cpp|#include <QtCore/QLibrary>|the dynamic loader'
+  'widgets/Plugins.cpp|#include <QtCore/QPluginLoader>|the dynamic loader'
+  'widgets/LoadsLower.cpp|#include <qlibrary.h>|the dynamic loader'
+  'widgets/Module.cpp|#include <QtCore>'
+  'widgets/ModuleWidgets.cpp|#include <QtWidgets>'
+  'widgets/ModuleQualified.cpp|#include <QtCore/QtCore>'
+  # Tests, benchmarks and tools, in every form.
+  'widgets/Fixture.cpp|#include "tests/support/Fixture.h"|nothing of tests/'
+  'widgets/FixtureAngle.cpp|#include <tests/support/Fixture.h>|nothing of tests/'
+  'widgets/FixtureBeside.cpp|#include "../tests/support/Fixture.h"|nothing of tests/'
+  'widgets/FixtureDotted.cpp|#include "widgets/../tests/support/Fixture.h"|nothing of tests/'
+  'questionwindow/frmMain_bench.cpp|#include "bench/BenchBanks.h"|nothing of bench/'
+  'contents/Tools.cpp|#include "data/tools/BankFormat.h"|nothing of data/tools/'
 )
 
 # The includes planted into a copy of this tree, besides one the table picks
@@ -164,6 +204,16 @@ ROW_PLANTS=(
   'widgets|widgets/XPStyle.cpp|platform/speech/SpeechEngine.h'
   'art|appearance/art/Emblem.cpp|platform/data/Recordset.h'
   'questiondb|questiondb/Cursors.cpp|widgets/XP_ProgressBar.h'
+)
+
+# Includes planted into the copy besides the rows': "file|included"; the
+# included file is a real one of the tree, reached in a way the rows' plants
+# do not take.
+COPY_PLANTS=(
+  'widgets/XPStyle.cpp|"platform/forms/../speech/SpeechEngine.h"'
+  'questiondb/Cursors.cpp|<sqlite3ext.h>'
+  'widgets/XPStyle.cpp|<QtCore/QLibrary>'
+  'widgets/XPStyle.cpp|"tests/support/FailOnFault.h"'
 )
 
 # Every row of the table catches a bad include: one planted into a source of
@@ -191,6 +241,13 @@ self_test_rows() { # scratch
     [[ -z $(tail -c 1 "$copy/$file") ]] || echo >>"$copy/$file"
     printf '#include "%s"\n' "$included" >>"$copy/$file"
     wanted+=("$file:$(wc -l <"$copy/$file") includes \"$included\": ")
+    planted=$((planted + 1))
+  done
+  for plant in "${COPY_PLANTS[@]}"; do
+    IFS='|' read -r file included <<<"$plant"
+    [[ -z $(tail -c 1 "$copy/$file") ]] || echo >>"$copy/$file"
+    printf '#include %s\n' "$included" >>"$copy/$file"
+    wanted+=("$file:$(wc -l <"$copy/$file") includes $included: ")
     planted=$((planted + 1))
   done
   output=$(check_tree "$copy")
@@ -235,6 +292,37 @@ self_test_window_order() { # scratch
   printf 'void undeclaredCall() {}\n' >"$tree/contents/Upward.cpp"
   printf 'void downwardCall();\n' >"$tree/contents/Upward.h"
   printf 'void downwardCall() {}\n' >"$tree/appearance/Upward.cpp"
+  # Calls up from appearance that the table does not list, beside what only
+  # looks like them: a member, a namespace of contents' own, an unnamed
+  # namespace, a comment and a string.
+  cat >"$tree/appearance/Unlisted.h" <<'EOF'
+#pragma once
+namespace appearance {
+struct Face {
+    void member();
+};
+int unlistedCall(int x = {});
+void unlistedElsewhere();
+} // namespace appearance
+EOF
+  cat >"$tree/contents/Unlisted.cpp" <<'EOF'
+#include "appearance/Unlisted.h"
+int appearance::unlistedCall(int x) { return x; }
+namespace appearance {
+/* void unlistedElsewhere() {} */
+const char* text = "void unlistedElsewhere() {";
+void unlistedElsewhere()
+{
+}
+void Face::member() {}
+} // namespace appearance
+namespace contents {
+void unlistedCall() {}
+}
+namespace {
+void member() {}
+}
+EOF
   output=$(TABLE=$table check_tree "$tree")
   for case in "${cases[@]}"; do
     IFS='|' read -r verdict file text <<<"$case"
@@ -246,14 +334,22 @@ self_test_window_order() { # scratch
       failures=$((failures + 1))
     fi
   done
-  for text in 'appearance/Upward.h does not declare undeclaredCall' 'the call downwardCall does not lead'; do
+  if [[ $(grep -c ' declares ' <<<"$output") != 2 ]]; then
+    echo "self-test: two calls up from appearance are unlisted, but the check named others:"
+    grep ' declares ' <<<"$output"
+    failures=$((failures + 1))
+  fi
+  for text in 'appearance/Upward.h does not declare undeclaredCall' 'the call downwardCall does not lead' \
+    'appearance/Unlisted.h declares appearance::unlistedCall, which contents/Unlisted.cpp defines' \
+    'appearance/Unlisted.h declares appearance::unlistedElsewhere, which contents/Unlisted.cpp defines'; do
     if ! grep -qF -- "$text" <<<"$output"; then
       echo "self-test: the window order's check lacks '$text':"
       echo "$output"
       failures=$((failures + 1))
     fi
   done
-  rm "$tree/contents/Upward.cpp" "$tree/contents/Upward.h" "$tree/appearance/Upward.cpp"
+  rm "$tree/contents/Upward.cpp" "$tree/contents/Upward.h" "$tree/appearance/Upward.cpp" "$tree/appearance/Unlisted.h" \
+    "$tree/contents/Unlisted.cpp"
   if ! output=$(TABLE=$off check_tree "$tree"); then
     echo "self-test: with the window order switched off, its breaches failed:"
     echo "$output"
@@ -297,7 +393,7 @@ self_test_docs() { # scratch
 }
 
 self_test() {
-  local scratch output breach file text failures=0
+  local scratch output breach file text said failures=0
   scratch=$(mktemp -d) || return 1
   trap 'rm -rf "$scratch"' RETURN
 
@@ -311,14 +407,18 @@ self_test() {
   # All breaches at once, each in a file of its own: every one must be named.
   write_clean_tree "$scratch/tree"
   for breach in "${SELF_TEST_BREACHES[@]}"; do
-    IFS='|' read -r file text <<<"$breach"
+    IFS='|' read -r file text said <<<"$breach"
     printf '%s\n' "$text" >"$scratch/tree/$file"
   done
   output=$(check_tree "$scratch/tree")
   for breach in "${SELF_TEST_BREACHES[@]}"; do
-    IFS='|' read -r file text <<<"$breach"
+    IFS='|' read -r file text said <<<"$breach"
     if ! grep -q "^$file:1 includes" <<<"$output"; then
       echo "self-test: $file with '$text' passed"
+      failures=$((failures + 1))
+    elif ! grep "^$file:1 includes" <<<"$output" | grep -qF -- "$said"; then
+      echo "self-test: $file with '$text' failed, but not for '$said':"
+      grep "^$file:1 includes" <<<"$output"
       failures=$((failures + 1))
     fi
   done

@@ -2,6 +2,7 @@
 
 #include "platform/core/Fault.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/forms/Log.h"
 
 #include <QFileInfo>
 
@@ -34,9 +35,20 @@ bool runStatement(const Statement& statement, const std::source_location& where,
 Failures bestEffort(std::initializer_list<Statement> statements, std::source_location where)
 {
     Failures failures;
+    int index = 0;
     for (const Statement& statement : statements) {
-        if (!runStatement(statement, where, failures.lastNumber, failures.lastDescription))
-            ++failures.count;
+        ++index;
+        if (runStatement(statement, where, failures.lastNumber, failures.lastDescription))
+            continue;
+        ++failures.count;
+        // The step goes on as if nothing happened, so this line is the one
+        // trace of the failure (shown with drillbook.forms.debug=true).
+        qCDebug(formsLog).noquote() << QStringLiteral("%1 (%2): statement %3 of %4 passed over after error %5: %6")
+                                           .arg(placeOf(where), QString::fromUtf8(where.function_name()))
+                                           .arg(index)
+                                           .arg(statements.size())
+                                           .arg(failures.lastNumber)
+                                           .arg(failures.lastDescription);
     }
     if (failures.count == 0) {
         failures.lastNumber = 0;

@@ -24,7 +24,9 @@ struct Failures {
 // with the step's place in the source, and then counts as a failed statement
 // all the same, so the program goes on.
 
-// Runs every statement in order; one that fails is skipped and the next one runs.
+// Runs every statement in order; one that fails is skipped and the next one
+// runs. Each skipped failure is logged at debug level in drillbook.forms with
+// the step's place (where: the caller's file, line and function).
 //   bestEffort({ [&] { txtCount->setText("0"); },
 //                [&] { Data1->recordset().moveFirst(); } });
 Failures bestEffort(std::initializer_list<Statement> statements,

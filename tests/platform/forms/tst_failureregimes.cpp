@@ -6,6 +6,7 @@
 #include "support/FailOnFault.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <new>
@@ -42,6 +43,37 @@ struct FaultLog {
     }};
 };
 
+// The debug messages of the forms layer while it lives, with their category;
+// debug is switched on for drillbook.forms alone, as a user would.
+struct FormsDebugLog {
+    struct Line {
+        QString category;
+        QString text;
+    };
+    FormsDebugLog()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("drillbook.forms.debug=true"));
+        current() = this;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtDebugMsg)
+                current()->lines.append({QString::fromUtf8(context.category), text});
+        });
+    }
+    ~FormsDebugLog()
+    {
+        qInstallMessageHandler(previous);
+        current() = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static FormsDebugLog*& current()
+    {
+        static FormsDebugLog* log = nullptr;
+        return log;
+    }
+    QList<Line> lines;
+    QtMessageHandler previous = nullptr;
+};
+
 // An object whose user event ends with the failure named.
 class Thrower : public QObject {
     Q_OBJECT
@@ -72,6 +104,8 @@ private slots:
 
     void bestEffortReportsOnlyFaults_data() { failures(); }
     void bestEffortReportsOnlyFaults();
+    void bestEffortLogsEveryFailureItPassesOver_data() { failures(); }
+    void bestEffortLogsEveryFailureItPassesOver();
     void leaveOnErrorReportsOnlyFaults_data() { failures(); }
     void leaveOnErrorReportsOnlyFaults();
     void testOrReportsOnlyFaults_data() { failures(); }
@@ -194,6 +228,45 @@ void FailureRegimesTest::bestEffortReportsOnlyFaults()
         QVERIFY2(faults.places.first().startsWith(QLatin1String("tst_failureregimes.cpp:")),
                  qPrintable(faults.places.first()));
     }
+}
+
+void FailureRegimesTest::bestEffortLogsEveryFailureItPassesOver()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    const FaultLog faults;
+    Failures failures;
+    int line = 0;
+    {
+        const FormsDebugLog log;
+        // clang-format off
+        line = __LINE__; failures = bestEffort({
+            [] {},
+            [&] { fail(kind); },
+            [] {},
+            [] { noCurrentRecord(); },
+        });
+        // clang-format on
+        QCOMPARE(failures.count, 2);
+        QCOMPARE(log.lines.size(), 2);
+        const QString place = QStringLiteral("tst_failureregimes.cpp:%1 (").arg(line);
+        const QString function = QStringLiteral("bestEffortLogsEveryFailureItPassesOver");
+        for (const FormsDebugLog::Line& logged : log.lines) {
+            QCOMPARE(logged.category, QStringLiteral("drillbook.forms"));
+            QVERIFY2(logged.text.startsWith(place) && logged.text.contains(function), qPrintable(logged.text));
+        }
+        QVERIFY2(log.lines[0].text.endsWith(QStringLiteral("statement 2 of 4 passed over after error %1: %2")
+                                                .arg(number)
+                                                .arg(kind == QLatin1String("runtime") ? QStringLiteral("No current record.")
+                                                                                     : faults.texts.value(0))),
+                 qPrintable(log.lines[0].text));
+        QVERIFY2(log.lines[1].text.endsWith(QLatin1String("statement 4 of 4 passed over after error 3021: No current record.")),
+                 qPrintable(log.lines[1].text));
+    }
+    // A step without failures says nothing.
+    const FormsDebugLog quiet;
+    bestEffort({[] {}, [] {}});
+    QVERIFY(quiet.lines.isEmpty());
 }
 
 void FailureRegimesTest::leaveOnErrorReportsOnlyFaults()
