@@ -17,7 +17,7 @@ namespace {
 // the choice names a face.
 std::optional<forms::FontChoice> chooseScreenFont()
 {
-    const settings::ScreenFont now = settings::screenFont();
+    const settings::ScreenFont now = settings::screenFont().orDefault();
     const forms::FontChoice initial{now.name, now.size, now.bold, now.italic};
     for (;;) {
         std::optional<forms::FontChoice> chosen = forms::fontDialog(QStringLiteral("Change Screen Fonts"), initial);

@@ -98,19 +98,20 @@ void frmMain::Form_Load()
         });
     }
 
-    // Text style of the question area: the stored font, and the stored
-    // colours where they are colours (any other text leaves that colour as
-    // designed).
-    const settings::ScreenFont font = settings::screenFont();
+    // Text style of the question area, one value at a time: a value that
+    // does not read leaves that one property as designed.
+    const settings::StoredFont font = settings::screenFont();
     const std::optional<int> foreColor = settings::fontColor();
     const std::optional<int> backColor = settings::canvasColor();
     for (forms::TextBox* box : {txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
-        bestEffort({
-            [&] { box->setFontName(font.name); },
-            [&] { box->setFontBold(font.bold); },
-            [&] { box->setFontItalic(font.italic); },
-            [&] { box->setFontSize(font.size); },
-        });
+        if (font.name)
+            bestEffort({[&] { box->setFontName(*font.name); }});
+        if (font.bold)
+            bestEffort({[&] { box->setFontBold(*font.bold); }});
+        if (font.italic)
+            bestEffort({[&] { box->setFontItalic(*font.italic); }});
+        if (font.size)
+            bestEffort({[&] { box->setFontSize(*font.size); }});
         if (foreColor)
             bestEffort({[&] { box->setForeColor(*foreColor); }});
         if (backColor)

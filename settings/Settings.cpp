@@ -88,7 +88,14 @@ ScreenFont defaultScreenFont()
     return {QStringLiteral("MS Sans Serif"), false, false, 8};
 }
 
-ScreenFont screenFont()
+ScreenFont StoredFont::orDefault() const
+{
+    const ScreenFont fallback = defaultScreenFont();
+    return {name.value_or(fallback.name), bold.value_or(fallback.bold), italic.value_or(fallback.italic),
+            size.value_or(fallback.size)};
+}
+
+StoredFont screenFont()
 {
     QStringList fields;
     for (const QString& field : fontFields)

@@ -55,9 +55,17 @@ struct ScreenFont {
 };
 // What "Reset Screen Fonts" goes back to: MS Sans Serif, regular, 8 points.
 ScreenFont defaultScreenFont();
-// The stored font; a field that does not read keeps the default's value
-// there, so a dialog always opens on a font.
-ScreenFont screenFont();
+// The font as stored, field by field: none where a field does not read.
+struct StoredFont {
+    std::optional<QString> name;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<double> size;
+    // The default's value where a field does not read, so a dialog always
+    // opens on a font.
+    ScreenFont orDefault() const;
+};
+StoredFont screenFont();
 void saveScreenFont(const ScreenFont& font);
 // Stores the default screen font; the colours stay as they are.
 void resetScreenFonts();

@@ -2,6 +2,8 @@
 
 #include "settings/Markers.h"
 
+#include <cmath>
+
 namespace settings {
 
 namespace {
@@ -49,24 +51,29 @@ std::optional<bool> storedChoice(const QString& text, QLatin1StringView on, QLat
     return std::nullopt;
 }
 
-ScreenFont storedScreenFont(const QStringList& fields)
+StoredFont storedScreenFont(const QStringList& fields)
 {
-    ScreenFont font = defaultScreenFont();
+    StoredFont font;
     const QString name = fields.value(0).trimmed();
     if (!name.isEmpty())
         font.name = name;
-    auto readBoolean = [&](int index, bool& value) {
+    auto readBoolean = [&](int index) -> std::optional<bool> {
         const QString text = fields.value(index).trimmed();
         if (text.compare(trueText, Qt::CaseInsensitive) == 0)
-            value = true;
-        else if (text.compare(falseText, Qt::CaseInsensitive) == 0)
-            value = false;
+            return true;
+        if (text.compare(falseText, Qt::CaseInsensitive) == 0)
+            return false;
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok && std::isfinite(number))
+            return number != 0.0;
+        return std::nullopt;
     };
-    readBoolean(1, font.bold);
-    readBoolean(2, font.italic);
+    font.bold = readBoolean(1);
+    font.italic = readBoolean(2);
     bool ok = false;
     const double size = fields.value(3).trimmed().toDouble(&ok);
-    if (ok && size > 0)
+    if (ok && size > 0 && std::isfinite(size))
         font.size = size;
     return font;
 }

@@ -21,10 +21,10 @@ QLatin1StringView answerModeWord(AnswerMode mode);
 // A two-way choice stored as one of two words; none for any other text.
 std::optional<bool> storedChoice(const QString& text, QLatin1StringView on, QLatin1StringView off);
 
-// The font as the row keeps it in four texts (name, "True"/"False" for bold
-// and italic in any case, size in points); a field that does not read keeps
-// the default's value.
-ScreenFont storedScreenFont(const QStringList& fields);
+// The font as the row keeps it in four texts: the name (blanks around it
+// dropped), bold and italic as "True"/"False" in any case or a number (0 is
+// false), the size in points (above 0); none for a field that does not read.
+StoredFont storedScreenFont(const QStringList& fields);
 // The four texts the row keeps a font in: "True"/"False", and the size in
 // single precision ("8", "10.5").
 QStringList screenFontTexts(const ScreenFont& font);

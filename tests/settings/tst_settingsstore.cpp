@@ -98,7 +98,7 @@ private slots:
         QTest::addColumn<Read>("read");
         QTest::addColumn<QVariant>("value");
         const Read mode = [] { return modeValue(settings::answerMode()); };
-        const Read font = [] { return fontValue(settings::screenFont()); };
+        const Read font = [] { return fontValue(settings::screenFont().orDefault()); };
         const Write dejaVu = [] { settings::saveScreenFont({QStringLiteral("DejaVu Serif"), true, false, 10.5}); };
         const QVariant dejaVuTexts = QStringList({"DejaVu Serif", "True", "False", "10.5"});
 
@@ -177,7 +177,10 @@ private slots:
         QCOMPARE(settings::balloonShown(), std::nullopt);
         QCOMPARE(settings::imagesShown(), std::nullopt);
         QCOMPARE(settings::agentInstalled(), std::nullopt);
-        QCOMPARE(fontValue(settings::screenFont()), QVariant(QStringList({"MS Sans Serif", "False", "False", "8"})));
+        QCOMPARE(fontValue(settings::screenFont().orDefault()),
+                 QVariant(QStringList({"MS Sans Serif", "False", "False", "8"})));
+        QCOMPARE(settings::screenFont().name, std::nullopt);
+        QCOMPARE(settings::screenFont().bold, std::nullopt);
         QCOMPARE(settings::fontColor(), std::nullopt);
         QCOMPARE(settings::canvasColor(), std::nullopt);
         verifyNoWindow(program);
@@ -202,7 +205,7 @@ private slots:
         QCOMPARE(settings::skinName(), QString());
         QCOMPARE(settings::answerMode(), std::nullopt);
         QCOMPARE(settings::agentInstalled(), std::nullopt);
-        QCOMPARE(settings::screenFont().name, settings::defaultScreenFont().name);
+        QCOMPARE(settings::screenFont().name, std::nullopt);
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveSkin(QStringLiteral("Marble")));
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveAgentInstalled());
         if (database) {

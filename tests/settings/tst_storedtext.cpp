@@ -75,6 +75,8 @@ private slots:
                                       << "txtFont" << false << false << 8.0;
         QTest::newRow("empty") << QStringList({"", "", "", ""}) << "MS Sans Serif" << false << false << 8.0;
         QTest::newRow("no size") << QStringList({"Arial", "True", "True", "0"}) << "Arial" << true << true << 8.0;
+        QTest::newRow("numbers for bold and italic") << QStringList({"Arial", "-1", "0", "9"}) << "Arial" << true << false
+                                                     << 9.0;
         QTest::newRow("negative size") << QStringList({"Arial", "False", "False", "-4"}) << "Arial" << false << false
                                        << 8.0;
     }
@@ -85,7 +87,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(double, size);
-        const settings::ScreenFont font = settings::storedScreenFont(fields);
+        const settings::ScreenFont font = settings::storedScreenFont(fields).orDefault();
         QCOMPARE(font.name, name);
         QCOMPARE(font.bold, bold);
         QCOMPARE(font.italic, italic);
@@ -108,7 +110,7 @@ private slots:
         const settings::ScreenFont font{QStringLiteral("DejaVu Serif"), true, false, size};
         const QStringList texts = settings::screenFontTexts(font);
         QCOMPARE(texts, QStringList({"DejaVu Serif", "True", "False", sizeText}));
-        const settings::ScreenFont back = settings::storedScreenFont(texts);
+        const settings::ScreenFont back = settings::storedScreenFont(texts).orDefault();
         QCOMPARE(back.name, font.name);
         QCOMPARE(back.bold, font.bold);
         QCOMPARE(back.italic, font.italic);
