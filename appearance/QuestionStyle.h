@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 namespace settings {
 struct ScreenFont;
 }
@@ -21,12 +18,5 @@ void showScreenFont(const settings::ScreenFont& font);
 void showFontColor(int rgb);
 // The back colour of the six boxes, the canvas and the four options.
 void showCanvasColor(int rgb);
-
-// The screen font as the settings store keeps it in four texts (name,
-// "True"/"False" for bold and italic, size); a field that does not read
-// keeps the default's value there, so a dialog always opens on a font.
-settings::ScreenFont storedScreenFont(const QStringList& fields);
-// A stored colour in decimal digits; black for anything else.
-int storedColor(const QString& field);
 
 } // namespace appearance

@@ -12,20 +12,12 @@ namespace appearance {
 
 namespace {
 
-settings::ScreenFont currentScreenFont()
-{
-    QStringList fields;
-    for (int index = 0; index < 4; ++index)
-        fields.append(settings::screenStyleField(index));
-    return storedScreenFont(fields);
-}
-
 // The font the user accepts, or none when the dialog was cancelled. The
 // dialog opens on the font the question window has now and comes back until
 // the choice names a face.
 std::optional<forms::FontChoice> chooseScreenFont()
 {
-    const settings::ScreenFont now = currentScreenFont();
+    const settings::ScreenFont now = settings::screenFont().orDefault();
     const forms::FontChoice initial{now.name, now.size, now.bold, now.italic};
     for (;;) {
         std::optional<forms::FontChoice> chosen = forms::fontDialog(QStringLiteral("Change Screen Fonts"), initial);
@@ -36,13 +28,15 @@ std::optional<forms::FontChoice> chooseScreenFont()
     }
 }
 
+using StoredColor = std::optional<int> (*)();
 using ShowColor = void (*)(int);
 using SaveColor = void (*)(int);
 
-void changeColor(int field, ShowColor show, SaveColor save)
+// The dialog opens on the stored colour, black when none is stored.
+void changeColor(StoredColor stored, ShowColor show, SaveColor save)
 {
     forms::leaveOnError([&] {
-        const int now = storedColor(settings::screenStyleField(field));
+        const int now = stored().value_or(0);
         const std::optional<int> chosen = forms::colorDialog(now);
         if (!chosen)
             return;
@@ -59,7 +53,7 @@ void changeScreenFonts()
     if (!chosen)
         return;
     showScreenFont({chosen->name, chosen->bold, chosen->italic, chosen->size});
-    settings::saveScreenFont(chosen->name, chosen->bold, chosen->italic, chosen->size);
+    settings::saveScreenFont({chosen->name, chosen->bold, chosen->italic, chosen->size});
 }
 
 // Stored first, then shown: the question window, when this loads it, takes
@@ -72,12 +66,12 @@ void resetScreenFonts()
 
 void changeFontColor()
 {
-    changeColor(4, &showFontColor, &settings::saveFontColor);
+    changeColor(&settings::fontColor, &showFontColor, &settings::saveFontColor);
 }
 
 void changeCanvasColor()
 {
-    changeColor(5, &showCanvasColor, &settings::saveCanvasColor);
+    changeColor(&settings::canvasColor, &showCanvasColor, &settings::saveCanvasColor);
 }
 
 } // namespace appearance

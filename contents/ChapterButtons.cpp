@@ -2,7 +2,6 @@
 
 #include "contents/ButtonLook.h"
 #include "contents/ChapterHandOver.h"
-#include "contents/frmContents.h"
 #include "editing/frmQ.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/DataControl.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/Qv3dLabel.h"
 #include "platform/forms/TextBox.h"
 #include "questionwindow/frmLoadNuvia.h"
+#include "settings/Settings.h"
 
 namespace contents {
 
@@ -78,8 +78,9 @@ void ChapterButtons::cmd_MouseUp(int number)
 void ChapterButtons::cmd_Click(int number)
 {
     // Test bank 1 offers the speech components' installer instead of the
-    // chapter while frmContents.txtAgentInstall reads exactly "No".
-    if (bank_ == 1 && forms::form<frmContents>().txtAgentInstall->text() == QLatin1String("No")) {
+    // chapter while the stored flag says the speech components are not
+    // installed (not while it says nothing).
+    if (bank_ == 1 && settings::agentInstalled() == false) {
         forms::form<questionwindow::frmLoadNuvia>().Show();
         return;
     }

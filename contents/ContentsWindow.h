@@ -69,9 +69,7 @@ public:
     // Each window makes and binds them in its own design.
     data::DataControl* Data1; // Table3: this bank's chapter titles
     forms::TextBox* txtK;     // caption of the chapter button last pressed, or "Snore"
-    forms::TextBox* txtSkin;  // the skin this window paints with
-    forms::TextBox* txtBalloon;
-    forms::TextBox* txtVoice;
+    forms::TextBox* txtSkin;  // the skin this window paints with: the stored one, taken at each activation
 
     // ---- Pictures and buttons ------------------------------------------------------------
     appearance::SkinBackground* fxBack; // the skin's background picture

@@ -1,6 +1,6 @@
 // The contents windows' activation step: each time a window becomes the
-// program's active window it re-reads its chapter titles, paints the skin
-// named by its own txtSkin, sets long titles of the user's banks on two lines
+// program's active window it re-reads its chapter titles, takes the stored
+// skin into its txtSkin and paints it, sets long titles of the user's banks on two lines
 // and tells the chapter palette and the question window that this window is
 // the one in front. Every
 // step is attempted on its own, so a skin picture that cannot be read never
@@ -17,6 +17,7 @@
 #include "platform/forms/FailureRegimes.h"
 #include "questionwindow/frmMain.h"
 #include "settings/Markers.h"
+#include "settings/Settings.h"
 
 namespace contents {
 
@@ -24,7 +25,10 @@ using forms::bestEffort;
 
 void ContentsWindow::Form_Activate()
 {
-    bestEffort({[&] { Data1->refresh(); }});
+    bestEffort({
+        [&] { Data1->refresh(); },
+        [&] { txtSkin->setText(settings::skinName()); },
+    });
     activateOwnParts();
     // The chapter palette learns which bank is in front (touching it loads it, hidden).
     bestEffort({[&] { forms::form<editing::frmQ>().txtLocate->setText(QString::number(bank())); }});

@@ -33,27 +33,14 @@ frmContents::frmContents() : ContentsWindow(design)
     static const forms::CursorDesign<Self> cursors[] = {
         {&Self::Data1, "Data1", "Access"},
         {&Self::Data2, "Data2", "Access"},
-        {&Self::Data3, "Data3", "Access 2000;"},
-        {&Self::Data4, "Data4", "Access 2000;"},
     };
     forms::buildCursors(*this, cursors);
 
-    // The settings store: until the cursors open, the boxes hold their design placeholders.
+    // txtSkin and txtRes are filled at each activation.
     static const forms::HiddenBoxDesign<Self> hidden[] = {
         {&Self::txtK, "txtK", "txtK"},
         {&Self::txtRes, "txtRes"},
-        {&Self::txtSkin, "txtSkin", "txtSkin", &Self::Data4, "skin"},
-        {&Self::txtState, "txtState", "txtState", &Self::Data4, "State"},
-        {&Self::txtShowImages, "txtShowImages", "Text1", &Self::Data4, "Images"},
-        {&Self::txtBalloon, "txtBalloon", "txtBalloon", &Self::Data4, "balloon"},
-        forms::hiddenElement(&Self::txtFont, 0, "txtFont", "txtFont", &Self::Data4, "fontmain"),
-        forms::hiddenElement(&Self::txtFont, 1, "txtFont", "txtFontBold", &Self::Data4, "fontbold"),
-        forms::hiddenElement(&Self::txtFont, 2, "txtFont", "txtFontItal", &Self::Data4, "fontItal"),
-        forms::hiddenElement(&Self::txtFont, 3, "txtFont", "txtFontsize", &Self::Data4, "fontsize"),
-        forms::hiddenElement(&Self::txtFont, 4, "txtFont", "txtFontcolor", &Self::Data4, "fontcolor"),
-        forms::hiddenElement(&Self::txtFont, 5, "txtFont", "txtFontbackcolor", &Self::Data4, "backcolor"),
-        {&Self::txtAgentInstall, "txtAgentInstall", "txtAgentInstall", &Self::Data3, "AgentInstall"},
-        {&Self::txtVoice, "txtVoice", "Mary"},
+        {&Self::txtSkin, "txtSkin", "txtSkin"},
     };
     forms::buildHiddenBoxes(*this, hidden);
 
@@ -89,11 +76,9 @@ void frmContents::Form_Load()
 {
     // Help requests of every window go through this one.
     helpmenu::InitHelp(this);
-    // Titles, print settings, flags, settings: the cursors stay open all run.
+    // Titles and print settings: the cursors stay open all run.
     openCursor(*Data1, QStringLiteral("Table3"));
     openCursor(*Data2, QStringLiteral("Table6"));
-    openCursor(*Data3, QStringLiteral("Table13"));
-    openCursor(*Data4, QStringLiteral("Table11"));
 }
 
 } // namespace contents

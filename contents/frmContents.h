@@ -1,15 +1,14 @@
 #pragma once
 
 #include "contents/ContentsWindow.h"
-#include "platform/forms/ControlArray.h"
 #include "platform/forms/ImageBox.h"
 
 namespace contents {
 
 // The main table of contents: the program's home window and the table of
-// contents of test bank 1. It owns the cursors on the chapter titles, the
-// print settings row and the settings store (the hidden boxes bound to the
-// settings and flags rows) for the whole run, and closing it ends the program.
+// contents of test bank 1. It owns the cursors on the chapter titles and the
+// print settings row for the whole run, and closing it ends the program. What
+// the user chose is not its own: it reads the settings face (settings/).
 //
 // Its code is spread over files by behaviour: the design (frmContents.cpp),
 // its own activation steps (frmContents_activate.cpp) and its own buttons and
@@ -24,18 +23,11 @@ public:
     // ---- Cursors -------------------------------------------------------------
     // Data1 (Table3) holds the bank 1 chapter titles.
     data::DataControl* Data2; // Table6: print settings row
-    data::DataControl* Data3; // Table13: flags row
-    data::DataControl* Data4; // Table11: settings row
 
     // ---- Hidden boxes ----------------------------------------------------------
-    forms::TextBox* txtRes; // screen-size text, " 1024 x 768"
-
-    // The settings store, with txtSkin and txtBalloon; txtVoice names the
-    // voice field but is bound to nothing.
-    forms::TextBox* txtState;
-    forms::TextBox* txtShowImages;
-    forms::ControlArray<forms::TextBox> txtFont; // 0 name, 1 bold, 2 italic, 3 size, 4 fore colour, 5 back colour
-    forms::TextBox* txtAgentInstall;
+    // The screen-size text, " 1024 x 768", of the measure each activation
+    // takes and leaves in the settings face for the question window.
+    forms::TextBox* txtRes;
 
     // ---- Pictures ------------------------------------------------------------------
     forms::ImageBox* FXImage1; // the title picture; the start-up window places it

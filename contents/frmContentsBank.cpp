@@ -48,21 +48,15 @@ frmContentsBank::frmContentsBank(int bank) : ContentsWindow(design(bank))
     using Self = frmContentsBank;
     static const forms::CursorDesign<Self> cursors[] = {
         {&Self::Data1, "Data1", "Access"},
-        {&Self::Data2, "Data2", "Access"},
     };
     forms::buildCursors(*this, cursors);
 
+    // txtSkin is filled at each activation.
     static const forms::HiddenBoxDesign<Self> hidden[] = {
         {&Self::txtK, "txtK", "txtK"},
-        {&Self::txtSkin, "txtSkin", "txtSkin", &Self::Data2, "skin"},
-        {&Self::txtBalloon, "txtBalloon", "txtBalloon", &Self::Data2, "balloon"},
-        {&Self::txtVoice, "txtVoice", "Mary", &Self::Data2, "Bot"},
+        {&Self::txtSkin, "txtSkin", "txtSkin"},
     };
     forms::buildHiddenBoxes(*this, hidden);
-    // This copy of the settings row is read when the window loads and goes
-    // stale as soon as the main window saves a setting; storing it would
-    // undo that setting. The main table of contents is the only writer.
-    connect(Data2, &data::DataControl::validate, this, [](int, bool& save) { save = false; });
 
     buildButtons(*buildCanvas());
     buildContentsMenus<Self>(*this, {}, {});
@@ -73,7 +67,6 @@ frmContentsBank::~frmContentsBank() = default;
 void frmContentsBank::Form_Load()
 {
     openCursor(*Data1, QStringLiteral("Table3"));
-    openCursor(*Data2, QStringLiteral("Table11"));
 }
 
 ContentsWindow& contentsWindow(int bank)

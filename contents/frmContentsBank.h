@@ -20,9 +20,6 @@ public:
 
     // Data1 (Table3) holds this bank's chapter titles, cmd1 .. cmd21 bound to
     // titlea1 .. titlea21 (bank II) or tb31 .. tb321 (bank III).
-    data::DataControl* Data2; // Table11: its own copy of the settings row, never stored
-    // txtSkin, txtBalloon and txtVoice are bound to Data2; only txtSkin is used.
-
     void cmdTestBank2_Click() override; // "Main Test Bank"
     void cmdTestBank3_Click() override; // the other user bank: "Text Bank 3" / "Text Bank 2"
 

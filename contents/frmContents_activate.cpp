@@ -1,5 +1,6 @@
 // The main table of contents' own activation steps: the background's display
-// mode follows the skin, and the screen is measured again.
+// mode follows the skin, and the screen is measured again for the question
+// window, which lays itself out by it.
 
 #include "contents/frmContents.h"
 
@@ -7,6 +8,7 @@
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/ScreenSize.h"
 #include "settings/Markers.h"
+#include "settings/Settings.h"
 
 namespace contents {
 
@@ -14,7 +16,10 @@ void frmContents::activateOwnParts()
 {
     forms::bestEffort({
         [&] { fxBack->setDisplayMode(txtSkin->text() == markers::nantucketTwoSkin ? 2 : 3); },
-        [&] { txtRes->setText(forms::screenSizeText()); },
+        [&] {
+            settings::saveScreenSize(forms::primaryScreenSize());
+            txtRes->setText(forms::screenSizeText(settings::screenSize()));
+        },
     });
 }
 

@@ -98,21 +98,22 @@ void frmMain::Form_Activate()
 // that fails is abandoned and the activation goes on.
 void frmMain::replayAnswerMode()
 {
-    QString word;
-    bestEffort({[&] { word = settings::answerModeWord(); }});
+    using settings::AnswerMode;
+    std::optional<AnswerMode> stored;
+    bestEffort({[&] { stored = settings::answerMode(); }});
     const struct {
-        QLatin1StringView word;
+        AnswerMode mode;
         void (frmMain::*step)();
     } modes[] = {
-        {markers::useAnswerWord, &frmMain::mnuUse_Click},
-        {markers::bypassWord, &frmMain::mnuBypass_Click},
-        {markers::turboWord, &frmMain::mnuSpeed_Click},
-        {markers::hideScoreWord, &frmMain::mnuTell_Click},
-        {markers::readAloudWord, nullptr},
-        {markers::flashCardWord, &frmMain::mnuFlash_Click},
+        {AnswerMode::UseAnswer, &frmMain::mnuUse_Click},
+        {AnswerMode::Bypass, &frmMain::mnuBypass_Click},
+        {AnswerMode::Turbo, &frmMain::mnuSpeed_Click},
+        {AnswerMode::HideScore, &frmMain::mnuTell_Click},
+        {AnswerMode::ReadAloud, nullptr},
+        {AnswerMode::FlashCard, &frmMain::mnuFlash_Click},
     };
     for (const auto& mode : modes) {
-        if (word != mode.word)
+        if (stored != mode.mode)
             continue;
         forms::leaveOnError([&] {
             if (mode.step)

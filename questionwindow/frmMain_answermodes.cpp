@@ -1,4 +1,4 @@
-// The five answer modes of the question window: each stores its word in the
+// The five answer modes of the question window: each stores itself in the
 // settings row at once, names itself in the status bar, gives the set the mode
 // code the answer steps read and arranges the window's controls for the mode.
 
@@ -19,9 +19,9 @@ using Setting = std::optional<bool>;
 constexpr std::nullopt_t unchanged = std::nullopt;
 
 struct ModeLayout {
-    QString word;      // in the settings row
-    QString panelText; // status panel "State"
-    QString code;      // the set's answer mode (txtBe)
+    settings::AnswerMode stored; // in the settings row
+    QString panelText;           // status panel "State"
+    QString code;                // the set's answer mode (txtBe)
     bool silencesCharacter;
     forms::Menu* frmMain::*ownItem;
 
@@ -85,7 +85,7 @@ void applyLayout(frmMain& w, const ModeLayout& mode)
 
 void switchMode(frmMain& w, const ModeLayout& mode)
 {
-    settings::saveAnswerMode(mode.word);
+    settings::saveAnswerMode(mode.stored);
     w.Status->panel(markers::statePanel)->setText(mode.panelText);
     // The read-aloud mode's pause ends with it: left running, it would tell
     // an answer and store the read-aloud mode over the one just chosen.
@@ -105,34 +105,36 @@ void switchMode(frmMain& w, const ModeLayout& mode)
 
 void frmMain::mnuUse_Click()
 {
-    switchMode(*this, {markers::useAnswerWord, QStringLiteral("Using Answer Button"), markers::useAnswerCode, false,
-                       &frmMain::mnuUse, true, true, true, false, false, true, false, false, false, true, true, true});
+    switchMode(*this,
+               {settings::AnswerMode::UseAnswer, QStringLiteral("Using Answer Button"), markers::useAnswerCode, false,
+                &frmMain::mnuUse, true, true, true, false, false, true, false, false, false, true, true, true});
 }
 
 void frmMain::mnuBypass_Click()
 {
     switchMode(*this,
-               {markers::bypassWord, QStringLiteral("Bypassing Answer Button"), markers::bypassCode, false,
+               {settings::AnswerMode::Bypass, QStringLiteral("Bypassing Answer Button"), markers::bypassCode, false,
                 &frmMain::mnuBypass, true, true, false, false, false, true, false, false, false, true, true, true});
 }
 
 void frmMain::mnuSpeed_Click()
 {
-    switchMode(*this, {markers::turboWord, QStringLiteral("Turbo Answer"), markers::turboCode, true, &frmMain::mnuSpeed,
-                       false, false, false, false, false, false, unchanged, true, unchanged, true, unchanged, true});
+    switchMode(*this, {settings::AnswerMode::Turbo, QStringLiteral("Turbo Answer"), markers::turboCode, true,
+                       &frmMain::mnuSpeed, false, false, false, false, false, false, unchanged, true, unchanged, true,
+                       unchanged, true});
 }
 
 void frmMain::mnuTell_Click()
 {
-    switchMode(*this,
-               {markers::hideScoreWord, QStringLiteral("Hiding Score"), markers::hideScoreCode, true, &frmMain::mnuTell,
-                false, false, false, true, unchanged, false, false, false, false, false, true, unchanged});
+    switchMode(*this, {settings::AnswerMode::HideScore, QStringLiteral("Hiding Score"), markers::hideScoreCode, true,
+                       &frmMain::mnuTell, false, false, false, true, unchanged, false, false, false, false, false, true,
+                       unchanged});
 }
 
 void frmMain::mnuFlash_Click()
 {
     switchMode(*this,
-               {markers::flashCardWord, QStringLiteral("Flash Card Mode"), markers::flashCardCode, false,
+               {settings::AnswerMode::FlashCard, QStringLiteral("Flash Card Mode"), markers::flashCardCode, false,
                 &frmMain::mnuFlash, true, true, true, false, false, true, false, false, false, true, false, true});
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/ScreenSize.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/speech/CharacterControl.h"
 #include "questionwindow/CharacterSteps.h"
@@ -30,7 +31,7 @@ RecordCopies copyDisplayedRecord(frmMain& w)
 
 void moveForReading(speech::Character& character, Reading reading)
 {
-    const QString screen = settings::screenSize();
+    const QString screen = forms::screenSizeText(settings::screenSize());
     if (const std::optional<QPoint> place = readingPosition(reading, screen))
         character.moveTo(place->x(), place->y());
 }
@@ -123,7 +124,7 @@ void frmMain::Agent1_Bookmark(int tag)
         // Only while the read-aloud mode is still chosen: a mode chosen while
         // the question was being read must not get a pause that tells the
         // answer and stores the read-aloud mode over it.
-        if (settings::answerModeWord() == markers::readAloudWord)
+        if (settings::answerMode() == settings::AnswerMode::ReadAloud)
             Timer3->setEnabled(true);
         break;
     case 4: // the answer is told: on to the next question

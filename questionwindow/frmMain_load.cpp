@@ -5,7 +5,6 @@
 
 #include "questionwindow/frmMain.h"
 
-#include "platform/core/Errors.h"
 #include "platform/forms/App.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/media/MediaPlayer.h"
@@ -15,64 +14,15 @@
 #include "settings/Markers.h"
 #include "settings/Settings.h"
 
-#include <cmath>
+#include <optional>
 
 namespace questionwindow {
 
 using forms::bestEffort;
-using forms::form;
 using forms::testOr;
-
-namespace {
-
-// "True" / "False" in any case, or a number (0 is false).
-bool toBoolean(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const double number = trimmed.toDouble(&ok);
-    if (!ok)
-        throw platform::errors::typeMismatch();
-    return number != 0.0;
-}
-
-// A number in decimal digits, with a decimal point for a fraction.
-double toNumber(const QString& text)
-{
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        throw platform::errors::typeMismatch();
-    return number;
-}
-
-float toSingle(const QString& text)
-{
-    return static_cast<float>(toNumber(text));
-}
-
-// A colour value as a 32-bit whole number, halves going to the even number.
-int toLong(const QString& text)
-{
-    const double number = std::nearbyint(toNumber(text));
-    if (number < -2147483648.0 || number > 2147483647.0)
-        throw platform::errors::overflow();
-    return static_cast<int>(number);
-}
-
-} // namespace
 
 void frmMain::Form_Load()
 {
-    // Opening the settings store loads the main table of contents. Its load
-    // may fail (no database); the window is there all the same, so the
-    // readers below find it and read its boxes as they are.
-    bestEffort({[&] { settings::openStore(); }});
-
     // The character starts in use; the answer-button mode and the stored
     // order are active until a mode or order menu changes them.
     bestEffort({
@@ -98,25 +48,27 @@ void frmMain::Form_Load()
 
     // Balloon and presentation pictures: the item on offer is the opposite of
     // the stored choice; any other stored text leaves both items offered.
-    if (testOr(true, [&] { return settings::balloon() == markers::settingOn; })) {
+    const std::optional<bool> balloonShown = settings::balloonShown();
+    const std::optional<bool> imagesShown = settings::imagesShown();
+    if (balloonShown == true) {
         bestEffort({
             [&] { mnuShowBalloon->setVisible(false); },
             [&] { mnuHideBalloon->setVisible(true); },
             [&] { Agent1->character(markers::characterName).setBalloonStyle(speech::Character::balloonShownStyle); },
         });
-    } else if (testOr(true, [&] { return settings::balloon() == markers::settingOff; })) {
+    } else if (balloonShown == false) {
         bestEffort({
             [&] { mnuShowBalloon->setVisible(true); },
             [&] { mnuHideBalloon->setVisible(false); },
             [&] { Agent1->character(markers::characterName).setBalloonStyle(speech::Character::balloonHiddenStyle); },
         });
     }
-    if (testOr(true, [&] { return settings::showImages() == markers::settingOn; })) {
+    if (imagesShown == true) {
         bestEffort({
             [&] { mnuImagesShow[1]->setVisible(true); },
             [&] { mnuImagesShow[0]->setVisible(false); },
         });
-    } else if (testOr(true, [&] { return settings::showImages() == markers::settingOff; })) {
+    } else if (imagesShown == false) {
         bestEffort({
             [&] { mnuImagesShow[0]->setVisible(true); },
             [&] { mnuImagesShow[1]->setVisible(false); },
@@ -151,27 +103,35 @@ void frmMain::Form_Load()
     }
 
     // Text style of the question area, one value at a time: a value that
-    // does not convert leaves that one property as designed.
-    auto style = [&](int index) { return settings::screenStyleField(index); };
+    // does not read leaves that one property as designed.
+    const settings::StoredFont font = settings::screenFont();
+    const std::optional<int> foreColor = settings::fontColor();
+    const std::optional<int> backColor = settings::canvasColor();
     for (forms::TextBox* box : {txtQuestion, txtA, txtB, txtC, txtD, txtNotes}) {
-        bestEffort({
-            [&] { box->setFontName(style(0)); },
-            [&] { box->setFontBold(toBoolean(style(1))); },
-            [&] { box->setFontItalic(toBoolean(style(2))); },
-            [&] { box->setFontSize(toSingle(style(3))); },
-            [&] { box->setForeColor(toLong(style(4))); },
-            [&] { box->setBackColor(toLong(style(5))); },
-        });
+        if (font.name)
+            bestEffort({[&] { box->setFontName(*font.name); }});
+        if (font.bold)
+            bestEffort({[&] { box->setFontBold(*font.bold); }});
+        if (font.italic)
+            bestEffort({[&] { box->setFontItalic(*font.italic); }});
+        if (font.size)
+            bestEffort({[&] { box->setFontSize(*font.size); }});
+        if (foreColor)
+            bestEffort({[&] { box->setForeColor(*foreColor); }});
+        if (backColor)
+            bestEffort({[&] { box->setBackColor(*backColor); }});
     }
-    bestEffort({[&] { back->setBackColor(toLong(style(5))); }});
-    for (forms::OptionButton* option : {optA, optB, optC, optD}) {
-        bestEffort({
-            [&] { option->setBackColor(toLong(style(5))); },
-            [&] { option->setForeColor(toLong(style(4))); },
-        });
+    if (backColor) {
+        bestEffort({[&] { back->setBackColor(*backColor); }});
+        for (forms::OptionButton* option : {optA, optB, optC, optD})
+            bestEffort({[&] { option->setBackColor(*backColor); }});
     }
-    for (int index = 0; index < 4; ++index)
-        bestEffort({[&] { lblA[index]->setForeColor(toLong(style(4))); }});
+    if (foreColor) {
+        for (forms::OptionButton* option : {optA, optB, optC, optD})
+            bestEffort({[&] { option->setForeColor(*foreColor); }});
+        for (int index = 0; index < 4; ++index)
+            bestEffort({[&] { lblA[index]->setForeColor(*foreColor); }});
+    }
 
     // The questions start locked; the first answer to the first question counts.
     bestEffort({

@@ -46,7 +46,7 @@ void frmMain::mnuShowBalloon_Click()
 {
     if (speech::Character* merlin = character())
         merlin->setBalloonStyle(balloonShown);
-    settings::saveBalloon(markers::settingOn);
+    settings::saveBalloonShown(true);
     mnuShowBalloon->setVisible(false);
     mnuHideBalloon->setVisible(true);
 }
@@ -55,7 +55,7 @@ void frmMain::mnuHideBalloon_Click()
 {
     if (speech::Character* merlin = character())
         merlin->setBalloonStyle(balloonHidden);
-    settings::saveBalloon(markers::settingOff);
+    settings::saveBalloonShown(false);
     mnuShowBalloon->setVisible(true);
     mnuHideBalloon->setVisible(false);
 }
@@ -68,11 +68,11 @@ void frmMain::mnuNuviaTells_Click()
 void frmMain::mnuImagesShow_Click(int /*index*/)
 {
     if (mnuImagesShow[0]->visible()) {
-        settings::saveShowImages(markers::settingOn);
+        settings::saveImagesShown(true);
         mnuImagesShow[0]->setVisible(false);
         mnuImagesShow[1]->setVisible(true);
     } else if (mnuImagesShow[1]->visible()) {
-        settings::saveShowImages(markers::settingOff);
+        settings::saveImagesShown(false);
         mnuImagesShow[0]->setVisible(true);
         mnuImagesShow[1]->setVisible(false);
     }

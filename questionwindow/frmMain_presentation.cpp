@@ -28,7 +28,7 @@ void frmMain::cmdReadAll_Click()
     txtPresent->setText(markers::presentationReading);
     moveForReading(*reader, Reading::Presentation);
     reader->show();
-    if (settings::showImages() == markers::settingOn && !cmdShow->isHidden())
+    if (settings::imagesShown() == true && !cmdShow->isHidden())
         cmdShow_Click();
     const bool last = txtCall->text() == txtMark->text();
     speakAll(*reader, presentationRequests(record, txtAnswer->text(), txtBe->text() == markers::flashCardCode, last));

@@ -18,7 +18,7 @@ void frmMain::mnuReadNuvia_Click()
     // it would tell this question's answer before it has been read.
     Timer3->setEnabled(false);
 
-    settings::saveAnswerMode(markers::readAloudWord);
+    settings::saveAnswerMode(settings::AnswerMode::ReadAloud);
     Status->panel(markers::statePanel)->setText(QStringLiteral("Using Nuvia"));
 
     // Answers are taken as in the mode that was current before: txtBe stays.

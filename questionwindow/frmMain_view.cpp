@@ -11,6 +11,7 @@
 #include "helpmenu/frmAbout.h"
 #include "helpmenu/frmBrowser.h"
 #include "platform/forms/App.h"
+#include "platform/forms/ScreenSize.h"
 #include "platform/forms/Twips.h"
 #include "settings/Markers.h"
 #include "settings/Settings.h"
@@ -173,7 +174,7 @@ void frmMain::size2()
 
 void frmMain::applyWidths(bool paletteOpen)
 {
-    const Widths& widths = widthsFor(settings::screenSize(), paletteOpen);
+    const Widths& widths = widthsFor(forms::screenSizeText(settings::screenSize()), paletteOpen);
     forms::setWidthTwips(*txtQuestion, widths.question);
     for (forms::TextBox* answer : {txtA, txtB, txtC, txtD})
         forms::setWidthTwips(*answer, widths.answers);

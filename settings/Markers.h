@@ -25,7 +25,7 @@ inline constexpr QLatin1StringView turboCode{"S"};     // judged at the pick, ve
 inline constexpr QLatin1StringView hideScoreCode{"D"}; // judged at the pick, score hidden
 inline constexpr QLatin1StringView flashCardCode{"F"}; // no verdict: the Answer button turns the card
 
-// ---- Answer-mode word: frmContents.txtState, the stored answer mode
+// ---- Answer-mode word: the stored answer mode
 inline constexpr QLatin1StringView useAnswerWord{"Use"};
 inline constexpr QLatin1StringView bypassWord{"Bypass"};
 inline constexpr QLatin1StringView turboWord{"Turbo"};
@@ -86,11 +86,12 @@ inline constexpr QLatin1StringView watchPanel{"Watch"};     // question window: 
 inline constexpr QLatin1StringView timePanel{"Time"};       // every window with a clock
 inline constexpr QLatin1StringView statePanel{"State"};     // question window: the answer mode
 
-// ---- Settings: frmContents.txtBalloon and txtShowImages; other texts choose neither
+// ---- Settings: the stored balloon and pictures choices; other texts choose neither
 inline constexpr QLatin1StringView settingOn{"yes"};
 inline constexpr QLatin1StringView settingOff{"no"};
-// frmContents.txtAgentInstall once the speech components are installed
+// The stored speech components flag; other texts choose neither
 inline constexpr QLatin1StringView agentInstalled{"Yes"};
+inline constexpr QLatin1StringView agentNotInstalled{"No"}; // test bank 1 offers the installer
 
 // ---- Screen size: frmContents.txtRes and frmSplash.txtRes; only these two are laid out
 inline constexpr QLatin1StringView screen1024{" 1024 x 768"};

@@ -1,50 +1,52 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace settings {
 
 // The settings face: the one way the windows read and write what the user
-// chose. The values live in the hidden boxes of the main table of contents,
-// bound to its settings rows, so this face is defined beside that window
-// (contents/SettingsStore.cpp); no other window reads those boxes.
+// chose. The values live in the settings and flags rows of the question
+// database and are read from there and written there at once
+// (settings/SettingsStore.h), so no window needs to be loaded for them.
 //
-// Readers give the stored text as it stands (any text, not only the ones
-// named here); the first touch loads the main table of contents, whose load
-// may fail, as reading its box would.
+// A reader gives what the row holds in the setting's own type; a stored text
+// that is no such value, and a row that cannot be read, give none (or the
+// default, where the comment says so), as such a text chooses nothing.
+// A writer stores its value before it returns and throws RuntimeError when it
+// cannot; the row then stays as it was.
 
-// Loads the main table of contents that holds the values, as the first
-// reader would; its load may fail, and the window is there all the same.
-void openStore();
+// ---- The answer mode
+enum class AnswerMode {
+    UseAnswer, // judged by the Answer button
+    Bypass,    // judged and spoken at the pick
+    Turbo,     // judged at the pick, verdict in the Turbo box
+    HideScore, // judged at the pick, score hidden
+    ReadAloud, // the character reads and waits for the answer
+    FlashCard, // no verdict: the Answer button turns the card
+};
+std::optional<AnswerMode> answerMode();
+void saveAnswerMode(AnswerMode mode);
 
+// ---- The skin of the tables of contents, the question window and the help
+// A name; one that is no skin leaves a window as it looks.
 QString skinName();
-// "Use", "Bypass", "Turbo", "Dont", "Nuvia", "Flash" or another text.
-QString answerModeWord();
-// The screen-size text, " 1024 x 768".
-QString screenSize();
-// "yes", "no" or another text (which chooses neither).
-QString balloon();
-QString showImages();
-// The question window's style fields: 0 font name, 1 bold, 2 italic, 3 size
-// ("True"/"False", points), 4 font colour, 5 canvas colour (RGB numbers).
-QString screenStyleField(int index);
-
-// Writers: each sets the hidden box of the main table of contents and saves
-// its row at once, so nothing a user chose waits in a box.
-
-// The answer-mode word: "Use", "Bypass", "Turbo", "Dont", "Nuvia", "Flash".
-void saveAnswerMode(const QString& word);
-
-// The skin: into the main window's box and the two bank windows' boxes (which
-// loads them), then the settings row is saved and the flags row re-read.
 void saveSkin(const QString& skinName);
 
-// The speaking character's presentation pictures and balloon: "yes" / "no",
-// saved by editing the settings row's record set.
-void saveShowImages(const QString& yesNo);
-void saveBalloon(const QString& yesNo);
+// ---- The speaking character: its balloon and the presentation's pictures
+std::optional<bool> balloonShown();
+void saveBalloonShown(bool shown);
+std::optional<bool> imagesShown();
+void saveImagesShown(bool shown);
 
-// The question window's text style.
+// ---- The speech components: installed, not installed, or none of the two
+std::optional<bool> agentInstalled();
+// Recorded once the installers have run; never taken back.
+void saveAgentInstalled();
+
+// ---- The question window's text style
 struct ScreenFont {
     QString name;
     bool bold;
@@ -53,13 +55,29 @@ struct ScreenFont {
 };
 // What "Reset Screen Fonts" goes back to: MS Sans Serif, regular, 8 points.
 ScreenFont defaultScreenFont();
-void saveScreenFont(const QString& name, bool bold, bool italic, double size);
+// The font as stored, field by field: none where a field does not read.
+struct StoredFont {
+    std::optional<QString> name;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<double> size;
+    // The default's value where a field does not read, so a dialog always
+    // opens on a font.
+    ScreenFont orDefault() const;
+};
+StoredFont screenFont();
+void saveScreenFont(const ScreenFont& font);
 // Stores the default screen font; the colours stay as they are.
 void resetScreenFonts();
+// RGB numbers, 0 to 0xFFFFFF.
+std::optional<int> fontColor();
+std::optional<int> canvasColor();
 void saveFontColor(int rgb);
 void saveCanvasColor(int rgb);
 
-// The speech components are installed.
-void saveAgentInstalled();
+// ---- The screen size, as the main table of contents measured it last
+// (invalid until it has); measured anew each run, so kept for the run only.
+QSize screenSize();
+void saveScreenSize(const QSize& size);
 
 } // namespace settings

@@ -12,8 +12,13 @@ QString screenSizeText(const QSize& size)
 
 QString screenSizeText()
 {
+    return screenSizeText(primaryScreenSize());
+}
+
+QSize primaryScreenSize()
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screenSizeText(screen ? screen->geometry().size() : QSize());
+    return screen ? screen->geometry().size() : QSize();
 }
 
 } // namespace forms

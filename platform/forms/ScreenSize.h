@@ -10,5 +10,7 @@ namespace forms {
 QString screenSizeText(const QSize& size);
 // The same for the real primary screen.
 QString screenSizeText();
+// The real primary screen's size; invalid without a screen.
+QSize primaryScreenSize();
 
 } // namespace forms

@@ -12,6 +12,7 @@
 #include "printing/frmPrint.h"
 #include "questionsets/frmSelect.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QtTest>
 
@@ -49,11 +50,6 @@ class tst_SkinChooser : public QObject {
         const int row = appearance::skinNames().indexOf(name);
         QVERIFY2(row >= 0, qPrintable(name));
         chooser.List1->setListIndex(row);
-    }
-    static QStringList contentsBoxes()
-    {
-        return {form<frmContents>().txtSkin->text(), form<frmContents2>().txtSkin->text(),
-                form<frmContents3>().txtSkin->text()};
     }
     void verifyNoBoxes() const { QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems())); }
 
@@ -133,7 +129,7 @@ private slots:
         QVERIFY(chooser.FXImage1->hasPicture());
         QCOMPARE(stored("Table11"), name);
         QCOMPARE(stored("Table13"), name);
-        QCOMPARE(contentsBoxes(), QStringList({name, name, name}));
+        QCOMPARE(settings::skinName(), name); // what the tables of contents take next
         QVERIFY(chooser.isVisible());
         verifyNoBoxes();
     }
@@ -159,7 +155,7 @@ private slots:
         QVERIFY(!fixture->app.isLoaded<frmSkin>());
         QCOMPARE(stored("Table11"), QStringLiteral("Smoke"));
         QCOMPARE(stored("Table13"), QStringLiteral("Smoke"));
-        QCOMPARE(contentsBoxes(), QStringList({"Smoke", "Smoke", "Smoke"}));
+        QCOMPARE(settings::skinName(), QStringLiteral("Smoke"));
         // The next opening previews it.
         auto& again = form<frmSkin>();
         again.Show();
@@ -175,7 +171,7 @@ private slots:
         chooser.Show();
         chooser.Command1->click();
         QCOMPARE(stored("Table11"), QStringLiteral("Marble"));
-        QCOMPARE(contentsBoxes(), QStringList({"Marble", "Marble", "Marble"}));
+        QCOMPARE(settings::skinName(), QStringLiteral("Marble"));
         verifyNoBoxes();
     }
 
@@ -202,8 +198,8 @@ private slots:
         QVERIFY(fixture->boxes.shown().first().text.startsWith(QStringLiteral("The skin could not be saved.")));
         QCOMPARE(fixture->boxes.shown().first().icon, int(forms::vbExclamation));
         QCOMPARE(stored("Table11"), QStringLiteral("Water"));
-        if (refusingTable == QLatin1String("Table13"))
-            QCOMPARE(form<frmContents>().txtSkin->text(), QStringLiteral("Water"));
+        // Whichever row refused, the tables of contents keep the stored skin.
+        QCOMPARE(settings::skinName(), QStringLiteral("Water"));
         verifyNoBoxes();
     }
 

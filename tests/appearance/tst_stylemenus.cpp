@@ -1,7 +1,6 @@
 #include "support/FileQuery.h"
 #include "support/ProgramFixture.h"
 
-#include "appearance/QuestionStyle.h"
 #include "contents/frmContents.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
@@ -76,7 +75,7 @@ class tst_StyleMenus : public QObject {
     // A style of the user's own, stored before the question window loads.
     void storeStartingStyle()
     {
-        settings::saveScreenFont(QStringLiteral("DejaVu Sans"), false, true, 11);
+        settings::saveScreenFont({QStringLiteral("DejaVu Sans"), false, true, 11});
         settings::saveFontColor(128);
         settings::saveCanvasColor(65535);
     }
@@ -295,57 +294,6 @@ private slots:
         QCOMPARE(fixture->boxes.shown().size(), 1);
         QCOMPARE(fixture->boxes.shown().first().defaultText, opensOn);
         verifyNoBoxes();
-    }
-
-    // The stored style read back for a dialog: a field that does not read
-    // keeps the default font's value.
-    void storedScreenFont_data()
-    {
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("italic");
-        QTest::addColumn<double>("size");
-        QTest::newRow("as stored") << QStringList({"Arial", "True", "False", "10.5"}) << "Arial" << true << false << 10.5;
-        QTest::newRow("words in any case") << QStringList({"Arial", "false", "TRUE", "12"}) << "Arial" << false << true
-                                           << 12.0;
-        QTest::newRow("placeholders") << QStringList({"txtFont", "txtFontBold", "txtFontItal", "txtFontsize"})
-                                      << "txtFont" << false << false << 8.0;
-        QTest::newRow("empty") << QStringList({"", "", "", ""}) << "MS Sans Serif" << false << false << 8.0;
-        QTest::newRow("no size") << QStringList({"Arial", "True", "True", "0"}) << "Arial" << true << true << 8.0;
-        QTest::newRow("negative size") << QStringList({"Arial", "False", "False", "-4"}) << "Arial" << false << false
-                                       << 8.0;
-    }
-    void storedScreenFont()
-    {
-        QFETCH(QStringList, fields);
-        QFETCH(QString, name);
-        QFETCH(bool, bold);
-        QFETCH(bool, italic);
-        QFETCH(double, size);
-        const settings::ScreenFont font = appearance::storedScreenFont(fields);
-        QCOMPARE(font.name, name);
-        QCOMPARE(font.bold, bold);
-        QCOMPARE(font.italic, italic);
-        QCOMPARE(font.size, size);
-    }
-
-    void storedColor_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("color");
-        QTest::newRow("red") << "255" << 255;
-        QTest::newRow("white") << "16777215" << 0xFFFFFF;
-        QTest::newRow("blanks around") << " 65535 " << 65535;
-        QTest::newRow("placeholder") << "txtFontcolor" << 0;
-        QTest::newRow("negative") << "-1" << 0;
-        QTest::newRow("past white") << "16777216" << 0;
-    }
-    void storedColor()
-    {
-        QFETCH(QString, field);
-        QFETCH(int, color);
-        QCOMPARE(appearance::storedColor(field), color);
     }
 };
 

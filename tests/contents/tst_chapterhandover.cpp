@@ -8,6 +8,7 @@
 #include "platform/forms/Hourglass.h"
 #include "questionwindow/frmLoadNuvia.h"
 #include "questionwindow/frmMain.h"
+#include "settings/SettingsStore.h"
 
 #include <QtTest>
 
@@ -260,7 +261,7 @@ private slots:
         QFETCH(bool, installer);
         if (number == 20)
             executeSql(db(), "UPDATE Table3 SET title20=''");
-        form<frmContents>().txtAgentInstall->setText(flag);
+        settings::store().write(settings::Row::Flags, {{QStringLiteral("AgentInstall"), flag}});
         const QString title = chapterButton(bank, number)->caption();
         QVERIFY(installer || !title.isEmpty());
         clickChapter(bank, number);

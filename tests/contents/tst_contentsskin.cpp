@@ -5,6 +5,7 @@
 #include "appearance/SkinBackground.h"
 #include "appearance/SkinTable.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QtTest>
 
@@ -31,12 +32,10 @@ void reactivate(int bank)
     contentsWindow(bank).Show();
 }
 
-void setSkinName(int bank, const QString& name)
+// The stored skin, which every window takes at its next activation.
+void setSkinName(int /*bank*/, const QString& name)
 {
-    if (bank == 1)
-        form<frmContents>().txtSkin->setText(name);
-    else
-        static_cast<frmContentsBank&>(contentsWindow(bank)).txtSkin->setText(name);
+    settings::saveSkin(name);
 }
 
 appearance::SkinBackground* background(int bank)

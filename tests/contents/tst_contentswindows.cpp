@@ -6,6 +6,7 @@
 #include "platform/forms/Captions.h"
 #include "platform/forms/ScreenSize.h"
 #include "questionwindow/frmMain.h"
+#include "settings/SettingsStore.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -248,7 +249,7 @@ private slots:
     {
         QFETCH(int, bank);
         QFETCH(QString, speechInstalled);
-        form<frmContents>().txtAgentInstall->setText(speechInstalled);
+        settings::store().write(settings::Row::Flags, {{QStringLiteral("AgentInstall"), speechInstalled}});
         contentsWindow(bank).Show();
         contentsWindow(bank).close();
         QVERIFY(fixture->app.ended());

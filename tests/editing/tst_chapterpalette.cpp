@@ -6,6 +6,7 @@
 #include "appearance/SkinBackground.h"
 #include "contents/ChapterButtons.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -267,13 +268,12 @@ private slots:
     // outside the skin table leaves it as it is.
     void paintsTheSkin()
     {
-        auto& settings = form<contents::frmContents>();
-        settings.txtSkin->setText(QStringLiteral("Water"));
+        settings::saveSkin(QStringLiteral("Water"));
         frmQ& q = palette();
         q.Show();
         QVERIFY(q.FXImage1->picturePath().endsWith(QStringLiteral("water.jpg"), Qt::CaseInsensitive));
         q.Hide();
-        settings.txtSkin->setText(QStringLiteral("Electric"));
+        settings::saveSkin(QStringLiteral("Electric"));
         q.Show();
         QVERIFY(q.FXImage1->picturePath().endsWith(QStringLiteral("water.jpg"), Qt::CaseInsensitive));
     }

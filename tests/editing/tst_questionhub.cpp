@@ -23,6 +23,7 @@
 #include "platform/hosting/ControlHost.h"
 #include "platform/hosting/ControlLibraries.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -496,7 +497,7 @@ private slots:
     {
         QFETCH(QString, skin);
         QFETCH(int, labelColor);
-        form<contents::frmContents>().txtSkin->setText(skin);
+        settings::saveSkin(skin);
         frmBank& hub = transportFrom(testsupport::sample::hose, 0);
         const auto labels = hub.findChildren<forms::Label*>();
         QVERIFY(labels.size() >= 6);

@@ -7,6 +7,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
+#include "settings/Settings.h"
 
 #include <QDesktopServices>
 #include <QTabWidget>
@@ -282,11 +283,11 @@ private slots:
         testsupport::ProgramFixture program;
         frmContents& contents = program.app.form<frmContents>();
         frmBrowser& browser = program.app.form<frmBrowser>();
-        contents.txtSkin->setText(QStringLiteral("Paper"));
+        settings::saveSkin(QStringLiteral("Paper"));
         browser.Show();
         QVERIFY(browser.FXImage1->picturePath().endsWith(QStringLiteral("paper2.jpg")));
 
-        contents.txtSkin->setText(skin);
+        settings::saveSkin(skin);
         contents.Show();
         browser.Show(); // activated again
         const QString expected = picture.isEmpty() ? QStringLiteral("paper2.jpg") : picture;

@@ -7,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "printing/frmID.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -505,7 +506,7 @@ private slots:
     {
         QFETCH(QString, skin);
         QFETCH(int, labelColor);
-        form<contents::frmContents>().txtSkin->setText(skin);
+        settings::saveSkin(skin);
         frmID& w = users();
         w.Show();
         QCOMPARE(w.Label1.count(), 11);

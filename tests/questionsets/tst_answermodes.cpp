@@ -156,7 +156,6 @@ private slots:
             QVERIFY(w.cmdNuviaStop->isHidden());
             QCOMPARE(w.txtBe->text(), code);
             QCOMPARE(w.Status->panel("State")->text(), panel);
-            QCOMPARE(form<contents::frmContents>().txtState->text(), word);
             QCOMPARE(storedWord(), word); // saved at once
         }
         QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));

@@ -9,6 +9,7 @@
 #include "questionsets/SetLoading.h"
 #include "questionsets/frmSelect.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -181,7 +182,7 @@ private slots:
         QFETCH(QString, skin);
         QFETCH(QString, picture);
         QFETCH(int, labelColor);
-        forms::form<contents::frmContents>().txtSkin->setText(skin);
+        settings::saveSkin(skin);
         frmSelect& s = openSelect();
         QVERIFY2(s.fxBack->picturePath().endsWith(picture, Qt::CaseInsensitive), qPrintable(s.fxBack->picturePath()));
         QVERIFY(s.fxBack->hasPicture());
@@ -201,12 +202,11 @@ private slots:
     void unknownSkinKeepsTheLook()
     {
         QFETCH(QString, skin);
-        auto& settings = *forms::form<contents::frmContents>().txtSkin;
-        settings.setText(QStringLiteral("Water"));
+        settings::saveSkin(QStringLiteral("Water"));
         frmSelect& s = openSelect();
         const QString painted = s.fxBack->picturePath();
 
-        settings.setText(skin);
+        settings::saveSkin(skin);
         forms::form<frmMain>().Show();
         s.Show(); // activated again
         QCOMPARE(forms::App::current().activeForm(), &s);

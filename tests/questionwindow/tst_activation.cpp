@@ -8,6 +8,7 @@
 #include "platform/speech/SpeechEngine.h"
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QtTest>
 
@@ -151,7 +152,7 @@ private slots:
         w.Show(); // the sample's own skin, Water
         const QString before = w.skin->picturePath();
         w.NoColor();
-        form<frmContents>().txtSkin->setText(skin);
+        settings::saveSkin(skin);
         form<frmContents>().Show();
         w.Show();
         QCOMPARE(w.skin->picturePath(), before);

@@ -7,6 +7,7 @@
 #include "platform/speech/SpeechEngine.h"
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 
 #include <QtTest>
 
@@ -273,7 +274,7 @@ private slots:
         QFETCH(QString, images);
         fixture->storeSetting(QStringLiteral("Images"), images);
         auto& w = openSet(questionsets::chapterQuery(ladders));
-        form<contents::frmContents>().txtRes->setText(QStringLiteral(" 1280 x 1024"));
+        settings::saveScreenSize(QSize(1280, 1024));
         const QStringList calls = testsupport::QuestionWindowFixture::setCalls(w);
         w.recordDisplay(); // as the window's activation shows the first record
         QVERIFY(shown(w.cmdShow)); // the first record has a picture
@@ -320,24 +321,25 @@ private slots:
     void readingPositions_data()
     {
         QTest::addColumn<QString>("reading");
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("move");
-        QTest::newRow("read button, 1024") << "button" << " 1024 x 768" << "moveTo 690,410";
-        QTest::newRow("read button, 800") << "button" << " 800 x 600" << "moveTo 500,300";
-        QTest::newRow("read button, 1280") << "button" << " 1280 x 1024" << "";
-        QTest::newRow("presentation, 1024") << "presentation" << " 1024 x 768" << "moveTo 535,410";
-        QTest::newRow("presentation, 800") << "presentation" << " 800 x 600" << "moveTo 500,300";
-        QTest::newRow("presentation, 1280") << "presentation" << " 1280 x 1024" << "";
-        QTest::newRow("read-aloud, 1024") << "read-aloud" << " 1024 x 768" << "moveTo 535,410";
-        QTest::newRow("read-aloud, 1280") << "read-aloud" << " 1280 x 1024" << "";
+        QTest::newRow("read button, 1024") << "button" << QSize(1024, 768) << "moveTo 690,410";
+        QTest::newRow("read button, 800") << "button" << QSize(800, 600) << "moveTo 500,300";
+        QTest::newRow("read button, 1280") << "button" << QSize(1280, 1024) << "";
+        QTest::newRow("read button, not measured yet") << "button" << QSize() << "";
+        QTest::newRow("presentation, 1024") << "presentation" << QSize(1024, 768) << "moveTo 535,410";
+        QTest::newRow("presentation, 800") << "presentation" << QSize(800, 600) << "moveTo 500,300";
+        QTest::newRow("presentation, 1280") << "presentation" << QSize(1280, 1024) << "";
+        QTest::newRow("read-aloud, 1024") << "read-aloud" << QSize(1024, 768) << "moveTo 535,410";
+        QTest::newRow("read-aloud, 1280") << "read-aloud" << QSize(1280, 1024) << "";
     }
     void readingPositions()
     {
         QFETCH(QString, reading);
-        QFETCH(QString, screen);
+        QFETCH(QSize, screen);
         QFETCH(QString, move);
         auto& w = openSet(tenQuestions);
-        form<contents::frmContents>().txtRes->setText(screen);
+        settings::saveScreenSize(screen);
         if (reading == QLatin1String("button"))
             w.cmdNuvia->click();
         else if (reading == QLatin1String("presentation"))
@@ -425,7 +427,7 @@ private slots:
         QCOMPARE(w.mnuImagesShow[1]->visible(), stored != QLatin1String("no"));
         w.mnuImagesShow[both ? 1 : (saved == QLatin1String("yes") ? 0 : 1)]->trigger();
         QCOMPARE(setting("Images"), saved);
-        QCOMPARE(form<contents::frmContents>().txtShowImages->text(), saved);
+        QCOMPARE(settings::imagesShown(), std::optional(saved == QLatin1String("yes")));
         QCOMPARE(w.mnuImagesShow[0]->visible(), saved == QLatin1String("no"));
         QCOMPARE(w.mnuImagesShow[1]->visible(), saved == QLatin1String("yes"));
     }

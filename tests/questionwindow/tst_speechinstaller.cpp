@@ -10,6 +10,8 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
 #include "questionwindow/frmLoadNuvia.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -154,9 +156,7 @@ private slots:
         QFETCH(QString, flagBefore);
         QFETCH(QStringList, startedPrograms);
         QFETCH(QString, notStarted);
-        testsupport::executeSql(program->databasePath(),
-                                QStringLiteral("UPDATE Table13 SET AgentInstall='%1'").arg(flagBefore));
-        program->app.form<contents::frmContents>().Data3->refresh();
+        settings::store().write(settings::Row::Flags, {{QStringLiteral("AgentInstall"), flagBefore}});
         writeInstallers({QStringLiteral("TruVoice"), QStringLiteral("SPchapi"), QStringLiteral("MSagent")});
         program->boxes.answer(forms::vbOK);
 
@@ -164,7 +164,7 @@ private slots:
         QTest::mouseClick(installer.Command1, Qt::LeftButton);
 
         QCOMPARE(storedFlag(), QStringLiteral("Yes"));
-        QCOMPARE(program->app.form<contents::frmContents>().txtAgentInstall->text(), QStringLiteral("Yes"));
+        QCOMPARE(settings::agentInstalled(), std::optional(true));
         QVERIFY(!program->app.isLoaded<frmLoadNuvia>());
         QCOMPARE(program->boxes.shown().size(), 1);
         QCOMPARE(program->boxes.shown().first().text, restart);
@@ -227,7 +227,7 @@ private slots:
         QVERIFY2(box.text.contains(brokenPath), qPrintable(box.text));
         QCOMPARE(box.icon, int(forms::vbCritical));
         QCOMPARE(storedFlag(), QStringLiteral("No"));
-        QCOMPARE(program->app.form<contents::frmContents>().txtAgentInstall->text(), QStringLiteral("No"));
+        QCOMPARE(settings::agentInstalled(), std::optional(false));
         QVERIFY(program->app.isLoaded<frmLoadNuvia>());
         if (!firstRuns.isEmpty())
             QTRY_VERIFY(started(firstRuns));
@@ -246,7 +246,7 @@ private slots:
     {
         QFETCH(QString, flag);
         auto& contentsWindow = program->app.form<contents::frmContents>();
-        contentsWindow.txtAgentInstall->setText(flag);
+        settings::store().write(settings::Row::Flags, {{QStringLiteral("AgentInstall"), flag}});
         emit contentsWindow.mnuLoadNuvia->click();
         QVERIFY(program->app.isLoaded<frmLoadNuvia>());
         QVERIFY(program->app.form<frmLoadNuvia>().isVisible());

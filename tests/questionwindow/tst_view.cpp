@@ -3,8 +3,10 @@
 
 #include "contents/frmContents.h"
 #include "platform/forms/Panel.h"
+#include "platform/forms/ScreenSize.h"
 #include "platform/forms/Twips.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Settings.h"
 #include "widgets/XP_ProgressBar.h"
 
 #include <QApplication>
@@ -126,26 +128,26 @@ private slots:
 
     void widthsFollowTheScreenSize_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("openQuestion");
         QTest::addColumn<int>("openAnswers");
         QTest::addColumn<int>("closedQuestion");
         QTest::addColumn<int>("closedAnswers");
-        QTest::newRow("1024 x 768") << " 1024 x 768" << 10600 << 9800 << 14250 << 13500;
-        QTest::newRow("800 x 600") << " 800 x 600" << 8185 << 7695 << 11100 << 10455;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 10600 << 9800 << 14250 << 13500;
+        QTest::newRow("800 x 600") << QSize(800, 600) << 8185 << 7695 << 11100 << 10455;
         // The canvas keeps the 1024 x 768 layout on every other screen.
-        QTest::newRow("another size takes the 1024 widths") << " 1280 x 1024" << 10600 << 9800 << 14250 << 13500;
-        QTest::newRow("without the leading blank") << "1024 x 768" << 10600 << 9800 << 14250 << 13500;
+        QTest::newRow("another size takes the 1024 widths") << QSize(1280, 1024) << 10600 << 9800 << 14250 << 13500;
+        QTest::newRow("not measured yet") << QSize() << 10600 << 9800 << 14250 << 13500;
     }
     void widthsFollowTheScreenSize()
     {
-        QFETCH(QString, screen);
+        QFETCH(QSize, screen);
         QFETCH(int, openQuestion);
         QFETCH(int, openAnswers);
         QFETCH(int, closedQuestion);
         QFETCH(int, closedAnswers);
         auto& w = form<frmMain>();
-        form<frmContents>().txtRes->setText(screen);
+        settings::saveScreenSize(screen);
         w.txtQuestion->resize(300, w.txtQuestion->height());
         for (forms::TextBox* answer : {w.txtA, w.txtB, w.txtC, w.txtD})
             answer->resize(280, answer->height());
@@ -164,16 +166,16 @@ private slots:
     // the answers, never over them.
     void notesPaletteCoversNothing_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const char* screen : {" 1024 x 768", " 800 x 600", " 1920 x 1080", " 1280 x 1024", " 1366 x 768",
-                                   " 2560 x 1440", " 640 x 480", " 1024 x 600", "1024 x 768", ""})
-            QTest::newRow(*screen ? screen : "no size yet") << QString::fromLatin1(screen);
+        QTest::addColumn<QSize>("screen");
+        for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(1920, 1080), QSize(1280, 1024),
+                                   QSize(1366, 768), QSize(2560, 1440), QSize(640, 480), QSize(1024, 600), QSize()})
+            QTest::newRow(screen.isValid() ? qPrintable(forms::screenSizeText(screen)) : "no size yet") << screen;
     }
     void notesPaletteCoversNothing()
     {
-        QFETCH(QString, screen);
+        QFETCH(QSize, screen);
         auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
-        form<frmContents>().txtRes->setText(screen);
+        settings::saveScreenSize(screen);
         const QList<forms::TextBox*> boxes = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD};
         for (int round = 0; round < 2; ++round) {
             if (round == 0)
@@ -191,13 +193,13 @@ private slots:
             w.cmdNotes_Click();
             QVERIFY(w.fraNotes->isHidden());
             // Closed, the question takes the room back.
-            QCOMPARE(widthOf(w.txtQuestion), forms::toPixels(screen == QLatin1String(" 800 x 600") ? 11100 : 14250));
+            QCOMPARE(widthOf(w.txtQuestion), forms::toPixels(screen == QSize(800, 600) ? 11100 : 14250));
         }
     }
 
     void notesPaletteOpensNarrowAndClosesWide()
     {
-        form<frmContents>().txtRes->setText(QStringLiteral(" 1024 x 768"));
+        settings::saveScreenSize(QSize(1024, 768));
         auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.cmdNext->setFocus();

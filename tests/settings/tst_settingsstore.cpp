@@ -1,33 +1,76 @@
+#include "support/FailOnFault.h"
 #include "support/FileQuery.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramFolder.h"
 
 #include "contents/frmContents.h"
 #include "contents/frmContentsBank.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/forms/App.h"
+#include "platform/forms/ScreenSize.h"
 #include "questionwindow/frmMain.h"
 #include "settings/Settings.h"
+#include "settings/StoredText.h"
 
+#include <QApplication>
 #include <QtTest>
+
+#include <functional>
 
 using contents::frmContents;
 using contents::frmContents2;
 using contents::frmContents3;
 using forms::form;
+using settings::AnswerMode;
 using testsupport::queryValue;
+
+namespace {
+
+using Write = std::function<void()>;
+using Read = std::function<QVariant()>;
+
+template <class T>
+QVariant optionalValue(const std::optional<T>& value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+QVariant modeValue(const std::optional<AnswerMode>& mode)
+{
+    return mode ? QVariant(int(*mode)) : QVariant();
+}
+
+QVariant fontValue(const settings::ScreenFont& font)
+{
+    return settings::screenFontTexts(font);
+}
+
+QString stored(const QString& databasePath, const QString& table, const QString& field)
+{
+    return queryValue(databasePath, QStringLiteral("SELECT \"%1\" FROM %2").arg(field, table)).toString();
+}
+
+// Nothing of the windows is there: no window was made, none is on screen.
+void verifyNoWindow(const forms::App& program)
+{
+    QVERIFY(!program.isLoaded<frmContents>());
+    QVERIFY(!program.isLoaded<questionwindow::frmMain>());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+} // namespace
 
 class tst_SettingsStore : public QObject {
     Q_OBJECT
-
-    QString stored(const QString& table, const QString& field)
-    {
-        return queryValue(fixture->databasePath(), QStringLiteral("SELECT \"%1\" FROM %2").arg(field, table)).toString();
-    }
 
     // Font name, bold, italic, size, font colour, canvas colour.
     QStringList storedTextStyle()
     {
         QStringList style;
         for (const char* field : {"fontmain", "fontbold", "fontItal", "fontsize", "fontcolor", "backcolor"})
-            style << stored("Table11", QString::fromLatin1(field));
+            style << stored(fixture->databasePath(), "Table11", QString::fromLatin1(field));
         return style;
     }
     // The reset's font with the colours of storeAStyleOfTheUsersOwn.
@@ -36,71 +79,180 @@ class tst_SettingsStore : public QObject {
     {
         settings::saveFontColor(255);
         settings::saveCanvasColor(65535);
-        settings::saveScreenFont(QStringLiteral("DejaVu Serif"), true, true, 14);
+        settings::saveScreenFont({QStringLiteral("DejaVu Serif"), true, true, 14});
     }
 
 private slots:
-    void init() { fixture = std::make_unique<testsupport::ProgramFixture>(); }
     void cleanup() { fixture.reset(); }
 
-    void loadReplacesPlaceholdersWithStoredValues()
-    {
-        auto& contents = form<frmContents>();
-        QCOMPARE(contents.txtSkin->text(), stored("Table11", "skin"));
-        QCOMPARE(contents.txtState->text(), stored("Table11", "State"));
-        QCOMPARE(contents.txtShowImages->text(), stored("Table11", "Images"));
-        QCOMPARE(contents.txtBalloon->text(), stored("Table11", "balloon"));
-        QCOMPARE(contents.txtFont[0]->text(), stored("Table11", "fontmain"));
-        QCOMPARE(contents.txtFont[5]->text(), stored("Table11", "backcolor"));
-        QCOMPARE(contents.txtAgentInstall->text(), stored("Table13", "AgentInstall"));
-        QCOMPARE(contents.txtVoice->text(), QStringLiteral("Mary"));
-    }
-
-    // Every writer reaches the file before it returns: a second connection
-    // sees the value at once.
-    void writersStoreAtOnce_data()
+    // Every setting is written and read with no window loaded, is in the
+    // file as soon as the writer returns, and reads the same from a fresh
+    // store on that file, as the next start of the program has. Each value
+    // differs from the sample's own.
+    void eachSettingRoundTrips_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<std::function<void()>>("write");
-        QTest::newRow("answer mode") << "Table11" << "State" << "Flash"
-                                     << std::function<void()>([] { settings::saveAnswerMode("Flash"); });
-        QTest::newRow("read-aloud mode") << "Table11" << "State" << "Nuvia"
-                                         << std::function<void()>([] { settings::saveAnswerMode("Nuvia"); });
-        QTest::newRow("images") << "Table11" << "Images" << "no"
-                                << std::function<void()>([] { settings::saveShowImages("no"); });
-        QTest::newRow("balloon") << "Table11" << "balloon" << "no"
-                                 << std::function<void()>([] { settings::saveBalloon("no"); });
-        QTest::newRow("font name") << "Table11" << "fontmain" << "DejaVu Serif"
-                                   << std::function<void()>([] { settings::saveScreenFont("DejaVu Serif", true, false, 12); });
-        QTest::newRow("bold") << "Table11" << "fontbold" << "True"
-                              << std::function<void()>([] { settings::saveScreenFont("DejaVu Serif", true, false, 12); });
-        QTest::newRow("size") << "Table11" << "fontsize" << "10.5"
-                              << std::function<void()>([] { settings::saveScreenFont("DejaVu Serif", false, true, 10.5); });
-        QTest::newRow("font colour") << "Table11" << "fontcolor" << "255"
-                                     << std::function<void()>([] { settings::saveFontColor(255); });
-        QTest::newRow("canvas colour") << "Table11" << "backcolor" << "12632256"
-                                       << std::function<void()>([] { settings::saveCanvasColor(12632256); });
-        QTest::newRow("skin") << "Table11" << "skin" << "Marble"
-                              << std::function<void()>([] { settings::saveSkin("Marble"); });
-        QTest::newRow("speech installed") << "Table13" << "AgentInstall" << "Yes"
-                                          << std::function<void()>([] { settings::saveAgentInstalled(); });
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<Read>("read");
+        QTest::addColumn<QVariant>("value");
+        const Read mode = [] { return modeValue(settings::answerMode()); };
+        const Read font = [] { return fontValue(settings::screenFont().orDefault()); };
+        const Write dejaVu = [] { settings::saveScreenFont({QStringLiteral("DejaVu Serif"), true, false, 10.5}); };
+        const QVariant dejaVuTexts = QStringList({"DejaVu Serif", "True", "False", "10.5"});
+
+        QTest::newRow("answer mode: flash cards")
+            << "Table11" << "State" << "Flash" << Write([] { settings::saveAnswerMode(AnswerMode::FlashCard); })
+            << mode << QVariant(int(AnswerMode::FlashCard));
+        QTest::newRow("answer mode: read aloud")
+            << "Table11" << "State" << "Nuvia" << Write([] { settings::saveAnswerMode(AnswerMode::ReadAloud); })
+            << mode << QVariant(int(AnswerMode::ReadAloud));
+        QTest::newRow("answer mode: hide score")
+            << "Table11" << "State" << "Dont" << Write([] { settings::saveAnswerMode(AnswerMode::HideScore); })
+            << mode << QVariant(int(AnswerMode::HideScore));
+        QTest::newRow("skin") << "Table11" << "skin" << "Marble" << Write([] { settings::saveSkin("Marble"); })
+                              << Read([] { return QVariant(settings::skinName()); }) << QVariant("Marble");
+        QTest::newRow("balloon hidden")
+            << "Table11" << "balloon" << "no" << Write([] { settings::saveBalloonShown(false); })
+            << Read([] { return optionalValue(settings::balloonShown()); }) << QVariant(false);
+        QTest::newRow("pictures hidden")
+            << "Table11" << "Images" << "no" << Write([] { settings::saveImagesShown(false); })
+            << Read([] { return optionalValue(settings::imagesShown()); }) << QVariant(false);
+        QTest::newRow("speech installed")
+            << "Table13" << "AgentInstall" << "Yes" << Write([] { settings::saveAgentInstalled(); })
+            << Read([] { return optionalValue(settings::agentInstalled()); }) << QVariant(true);
+        QTest::newRow("font name") << "Table11" << "fontmain" << "DejaVu Serif" << dejaVu << font << dejaVuTexts;
+        QTest::newRow("font bold") << "Table11" << "fontbold" << "True" << dejaVu << font << dejaVuTexts;
+        QTest::newRow("font size") << "Table11" << "fontsize" << "10.5" << dejaVu << font << dejaVuTexts;
+        QTest::newRow("font reset") << "Table11" << "fontmain" << "MS Sans Serif" << Write([dejaVu] {
+            dejaVu();
+            settings::resetScreenFonts();
+        }) << font << QVariant(QStringList({"MS Sans Serif", "False", "False", "8"}));
+        QTest::newRow("font colour") << "Table11" << "fontcolor" << "255" << Write([] { settings::saveFontColor(255); })
+                                     << Read([] { return optionalValue(settings::fontColor()); }) << QVariant(255);
+        QTest::newRow("canvas colour")
+            << "Table11" << "backcolor" << "12632256" << Write([] { settings::saveCanvasColor(12632256); })
+            << Read([] { return optionalValue(settings::canvasColor()); }) << QVariant(12632256);
     }
-    void writersStoreAtOnce()
+    void eachSettingRoundTrips()
     {
         QFETCH(QString, table);
         QFETCH(QString, field);
-        QFETCH(QString, expected);
-        QFETCH(std::function<void()>, write);
-        form<frmContents>();
-        write();
-        QCOMPARE(stored(table, field), expected);
-        QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+        QFETCH(QString, text);
+        QFETCH(Write, write);
+        QFETCH(Read, read);
+        QFETCH(QVariant, value);
+        const testsupport::FailOnFault faults;
+        const testsupport::ProgramFolder folder;
+        QVERIFY(stored(folder.databasePath(), table, field) != text);
+        QVERIFY(read.operator bool());
+        {
+            forms::App program(folder.path());
+            QVERIFY(read() != value);
+            write();
+            QCOMPARE(stored(folder.databasePath(), table, field), text);
+            QCOMPARE(read(), value);
+            verifyNoWindow(program);
+        }
+        forms::App again(folder.path());
+        QCOMPARE(read(), value);
+        verifyNoWindow(again);
+    }
+
+    // A row written by hand or by another program: texts that are no value
+    // choose nothing, and the font keeps the default's value where a field
+    // does not read.
+    void oddTextsChooseNothing()
+    {
+        const testsupport::FailOnFault faults;
+        const testsupport::ProgramFolder folder;
+        testsupport::executeSql(folder.databasePath(),
+                                "UPDATE Table11 SET State = 'flash', balloon = 'Yes', Images = NULL, "
+                                "fontmain = '', fontbold = 'yes', fontsize = '-4', fontcolor = 'txtFontcolor', "
+                                "backcolor = '16777216'");
+        testsupport::executeSql(folder.databasePath(), "UPDATE Table13 SET AgentInstall = 'no'");
+        forms::App program(folder.path());
+        QCOMPARE(settings::answerMode(), std::nullopt);
+        QCOMPARE(settings::balloonShown(), std::nullopt);
+        QCOMPARE(settings::imagesShown(), std::nullopt);
+        QCOMPARE(settings::agentInstalled(), std::nullopt);
+        QCOMPARE(fontValue(settings::screenFont().orDefault()),
+                 QVariant(QStringList({"MS Sans Serif", "False", "False", "8"})));
+        QCOMPARE(settings::screenFont().name, std::nullopt);
+        QCOMPARE(settings::screenFont().bold, std::nullopt);
+        QCOMPARE(settings::fontColor(), std::nullopt);
+        QCOMPARE(settings::canvasColor(), std::nullopt);
+        verifyNoWindow(program);
+    }
+
+    // Without its row (or without any database) a setting reads as nothing
+    // chosen, and a writer fails, storing nothing.
+    void missingRow_data()
+    {
+        QTest::addColumn<bool>("database");
+        QTest::newRow("rows deleted") << true;
+        QTest::newRow("no database") << false;
+    }
+    void missingRow()
+    {
+        QFETCH(bool, database);
+        const testsupport::FailOnFault faults;
+        const testsupport::ProgramFolder folder(database);
+        if (database)
+            testsupport::executeSql(folder.databasePath(), "DELETE FROM Table11; DELETE FROM Table13");
+        forms::App program(folder.path());
+        QCOMPARE(settings::skinName(), QString());
+        QCOMPARE(settings::answerMode(), std::nullopt);
+        QCOMPARE(settings::agentInstalled(), std::nullopt);
+        QCOMPARE(settings::screenFont().name, std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveSkin(QStringLiteral("Marble")));
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveAgentInstalled());
+        if (database) {
+            QCOMPARE(queryValue(folder.databasePath(), "SELECT COUNT(*) FROM Table11").toInt(), 0);
+            QCOMPARE(queryValue(folder.databasePath(), "SELECT COUNT(*) FROM Table13").toInt(), 0);
+        }
+        verifyNoWindow(program);
+    }
+
+    // A store another cursor of the program makes on the row (the skin
+    // chooser keeps one on the flags row) reads at once.
+    void storeOfAnotherCursorReadsAtOnce()
+    {
+        const testsupport::FailOnFault faults;
+        const testsupport::ProgramFolder folder;
+        forms::App program(folder.path());
+        QCOMPARE(settings::skinName(), QStringLiteral("Water"));
+        data::Recordset other;
+        other.open(data::Connection::open(folder.databasePath()), QStringLiteral("Table11"));
+        other.edit();
+        other.field(QStringLiteral("skin")).setValue(QStringLiteral("Dune"));
+        other.update();
+        QCOMPARE(settings::skinName(), QStringLiteral("Dune"));
+    }
+
+    // The screen size is measured by the main table of contents at each
+    // activation and kept for the run only: the next start measures again.
+    void screenSizeIsKeptForTheRun()
+    {
+        fixture = std::make_unique<testsupport::ProgramFixture>();
+        QVERIFY(!settings::screenSize().isValid());
+        settings::saveScreenSize(QSize(1280, 1024));
+        QCOMPARE(settings::screenSize(), QSize(1280, 1024));
+        form<frmContents>().Show();
+        QCOMPARE(settings::screenSize(), forms::primaryScreenSize());
+        QCOMPARE(form<frmContents>().txtRes->text(), forms::screenSizeText(forms::primaryScreenSize()));
+        fixture->app.end();
+        testsupport::ProgramFolder copy(false);
+        QVERIFY(QFile::copy(fixture->databasePath(), copy.databasePath()));
+        fixture.reset();
+        forms::App again(copy.path());
+        QVERIFY(!settings::screenSize().isValid());
     }
 
     void resetScreenFontsKeepsColours()
     {
+        fixture = std::make_unique<testsupport::ProgramFixture>();
         storeAStyleOfTheUsersOwn();
         settings::resetScreenFonts();
         QCOMPARE(storedTextStyle(), resetStyle);
@@ -118,6 +270,7 @@ private slots:
     void resetScreenFontsMenu()
     {
         QFETCH(int, questionWindow);
+        fixture = std::make_unique<testsupport::ProgramFixture>();
         storeAStyleOfTheUsersOwn();
         auto& contents = form<frmContents>(); // loaded, not shown: showing it would load the question window
         if (questionWindow > 0) {
@@ -145,52 +298,42 @@ private slots:
         QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
     }
 
-    void skinReachesAllThreeContentsWindows()
+    // A skin stored while the tables of contents are loaded reaches each of
+    // them when it comes to the front.
+    void eachContentsWindowTakesTheStoredSkin()
     {
-        QVERIFY(!fixture->app.isLoaded<frmContents2>());
+        fixture = std::make_unique<testsupport::ProgramFixture>();
+        form<frmContents>().Show();
+        form<frmContents2>().Show();
+        form<frmContents3>().Show();
         settings::saveSkin(QStringLiteral("Blue Brick"));
-        QVERIFY(fixture->app.isLoaded<frmContents2>());
-        QVERIFY(fixture->app.isLoaded<frmContents3>());
+        form<frmContents>().Show();
         QCOMPARE(form<frmContents>().txtSkin->text(), QStringLiteral("Blue Brick"));
+        form<frmContents2>().Show();
         QCOMPARE(form<frmContents2>().txtSkin->text(), QStringLiteral("Blue Brick"));
+        form<frmContents3>().Show();
         QCOMPARE(form<frmContents3>().txtSkin->text(), QStringLiteral("Blue Brick"));
-        QCOMPARE(stored("Table11", "skin"), QStringLiteral("Blue Brick"));
+        QCOMPARE(stored(fixture->databasePath(), "Table11", "skin"), QStringLiteral("Blue Brick"));
     }
 
-    void readerSeesValueBeforeItIsSaved()
+    // The windows loaded when the settings change, the question window
+    // included, never store a copy of theirs over them, not when one of
+    // them unloads nor when the program ends.
+    void windowsNeverStoreAStaleCopy()
     {
-        auto& contents = form<frmContents>();
-        const QString before = stored("Table11", "State");
-        contents.txtState->setText(QStringLiteral("Turbo"));
-        QCOMPARE(contents.txtState->text(), QStringLiteral("Turbo"));
-        QCOMPARE(stored("Table11", "State"), before);
-    }
-
-    // The bank windows read the settings row when they load; their copy must
-    // never overwrite what the main window saved since.
-    void bankWindowsNeverStoreTheirStaleCopy()
-    {
+        fixture = std::make_unique<testsupport::ProgramFixture>();
+        form<frmContents>().Show();
         form<frmContents2>();
         form<frmContents3>();
-        settings::saveBalloon(QStringLiteral("no"));
+        form<questionwindow::frmMain>();
+        settings::saveBalloonShown(false);
         settings::saveSkin(QStringLiteral("Sand"));
-        form<frmContents2>().txtBalloon->setText(QStringLiteral("yes"));
+        settings::saveAnswerMode(AnswerMode::Turbo);
         QVERIFY(form<frmContents2>().Unload());
         fixture->app.end();
-        QCOMPARE(stored("Table11", "balloon"), QStringLiteral("no"));
-        QCOMPARE(stored("Table11", "skin"), QStringLiteral("Sand"));
-    }
-
-    void installedFlagSurvivesARestart()
-    {
-        settings::saveAgentInstalled();
-        fixture->app.end();
-        // A second run of the program on the same folder.
-        testsupport::ProgramFolder copy(false);
-        QFile::copy(fixture->databasePath(), copy.databasePath());
-        fixture.reset();
-        forms::App again(copy.path());
-        QCOMPARE(form<frmContents>().txtAgentInstall->text(), QStringLiteral("Yes"));
+        QCOMPARE(stored(fixture->databasePath(), "Table11", "balloon"), QStringLiteral("no"));
+        QCOMPARE(stored(fixture->databasePath(), "Table11", "skin"), QStringLiteral("Sand"));
+        QCOMPARE(stored(fixture->databasePath(), "Table11", "State"), QStringLiteral("Turbo"));
     }
 
 private:

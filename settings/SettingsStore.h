@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/data/Recordset.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace settings {
+
+// The two one-row tables of the question database that hold what the user
+// chose: the settings row (skin, answer mode, the character's balloon and
+// pictures, the question window's fonts and colours) and the flags row (the
+// speech components are installed).
+enum class Row { Settings, Flags };
+
+// The one store of the settings: cursors of its own on the two rows, opened
+// on first use and kept for the run, so a setting is read and written
+// without any window. Every write is one store of the row; every read gives
+// the row as stored, also a store made by a window's own cursor on it.
+class Store : public QObject {
+    Q_OBJECT
+public:
+    explicit Store(QString databasePath, QObject* parent = nullptr);
+    ~Store() override;
+
+    // The field's text; empty when it is Null or the row cannot be read (no
+    // database, no table, no row), so such a row chooses nothing.
+    QString text(Row row, const QString& field);
+    // Stores the fields (by name) into the row in one store. Throws
+    // RuntimeError when the row cannot be opened or the store fails; the row
+    // then stays as it was.
+    void write(Row row, const std::vector<std::pair<QString, QVariant>>& fields);
+
+    // The screen size the main table of contents measured last; invalid
+    // until it has. Measured anew every run, so never stored in a row.
+    QSize screenSize;
+
+private:
+    data::Recordset& opened(Row row);
+
+    QString databasePath_;
+    data::Recordset settingsRow_;
+    data::Recordset flagsRow_;
+};
+
+// The running program's store, made on first use as a child of its App, so
+// each program starts with a fresh one on its own folder.
+Store& store();
+
+} // namespace settings
