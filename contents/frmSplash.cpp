@@ -14,8 +14,6 @@
 #include "widgets/XPStyle.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -72,8 +70,7 @@ frmSplash::~frmSplash() = default;
 
 QSize frmSplash::screenSize() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    return forms::primaryScreenSize();
 }
 
 void frmSplash::Form_Load()
