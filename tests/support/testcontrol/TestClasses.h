@@ -20,4 +20,11 @@ inline constexpr int dispStep = 3;
 inline constexpr int dispFail = 4;
 inline constexpr int eventChanged = 1;
 
+// The environment that makes loading the library wait (LoadGate.cpp): the
+// folder of the marks, how many marks let it go on, and how many seconds it
+// waits before it ends its process.
+inline constexpr const char* loadGateFolder = "DRILLBOOK_TEST_LOAD_GATE";
+inline constexpr const char* loadGateCount = "DRILLBOOK_TEST_LOAD_GATE_COUNT";
+inline constexpr const char* loadGateSeconds = "DRILLBOOK_TEST_LOAD_GATE_SECONDS";
+
 } // namespace testcontrol
