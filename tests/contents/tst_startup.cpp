@@ -16,7 +16,6 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -296,14 +295,7 @@ private slots:
         for (const QString& name : libraries)
             QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), program.folder.filePath(name)));
         QTemporaryDir gate;
-        qputenv(testcontrol::loadGateFolder, QFile::encodeName(gate.path()));
-        qputenv(testcontrol::loadGateCount, QByteArray::number(libraries.size() + 1));
-        qputenv(testcontrol::loadGateSeconds, "10");
-        const auto restore = qScopeGuard([] {
-            qunsetenv(testcontrol::loadGateFolder);
-            qunsetenv(testcontrol::loadGateCount);
-            qunsetenv(testcontrol::loadGateSeconds);
-        });
+        const testcontrol::ScopedLoadGate waiting(gate.path(), int(libraries.size()) + 1, 10);
 
         QVERIFY(contents::startUp(program.app));
         frmSplash& splash = program.app.form<frmSplash>();

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,14 +72,7 @@ void tst_LibraryCheck::librariesThatDoNotFinishLoadingAreStoppedTogether()
         QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), copies.last()));
     }
     // More marks than there are copies: none of them finishes loading.
-    qputenv(testcontrol::loadGateFolder, QFile::encodeName(gate.path()));
-    qputenv(testcontrol::loadGateCount, "99");
-    qputenv(testcontrol::loadGateSeconds, "60");
-    const auto restore = qScopeGuard([] {
-        qunsetenv(testcontrol::loadGateFolder);
-        qunsetenv(testcontrol::loadGateCount);
-        qunsetenv(testcontrol::loadGateSeconds);
-    });
+    const testcontrol::ScopedLoadGate waiting(gate.path(), 99, 60);
 
     tryLibraries(copies, std::chrono::seconds(3));
 

@@ -385,9 +385,7 @@ void tst_Hosting::theLibrariesAreTriedSideBySide()
                             QStringLiteral("D.so")};
     for (const QString& name : names)
         QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), folder.filePath(name)));
-    const ScopedVariable gateFolder(testcontrol::loadGateFolder, QFile::encodeName(gate.path()));
-    const ScopedVariable gateCount(testcontrol::loadGateCount, QByteArray::number(names.size()));
-    const ScopedVariable gateSeconds(testcontrol::loadGateSeconds, "10");
+    const testcontrol::ScopedLoadGate waiting(gate.path(), int(names.size()), 10);
 
     const QList<hosting::PassedOver> passed = hosting::registerControlLibraries(folder.path(), names);
 
