@@ -7,8 +7,6 @@
 #include "platform/hosting/ControlLibraries.h"
 #include "questiondb/QuestionDatabase.h"
 
-#include <QTimer>
-
 namespace contents {
 
 namespace {
@@ -60,13 +58,18 @@ bool startUp(forms::App& program)
     frmSplash& splash = program.form<frmSplash>();
     // The windows make their library controls by class id, so the libraries
     // in the folder are registered before any window but the splash opens;
-    // the splash is on screen first, so the start is seen at once. One that
-    // is missing or broken leaves its place empty, and the user is told once
-    // the splash has finished its load step.
-    splash.onScreen = [&program] {
-        const QList<hosting::PassedOver> passedOver = hosting::registerControlLibraries(program.path());
-        if (!passedOver.isEmpty())
-            QTimer::singleShot(0, &program, [&program, passedOver] { tellPassedOver(program, passedOver); });
+    // the splash is on screen first, so the start is seen at once, and it
+    // keeps answering while the libraries are tried beside it. One that is
+    // missing or broken leaves its place empty, and the user is told once,
+    // before the splash hands over.
+    splash.onScreen = [&program, &splash] {
+        splash.holdHandOver();
+        hosting::registerControlLibrariesBeside(&splash, program.path(),
+                                                [&program, &splash](const QList<hosting::PassedOver>& passedOver) {
+                                                    tellPassedOver(program, passedOver);
+                                                    if (!program.ended())
+                                                        splash.releaseHandOver();
+                                                });
     };
     splash.Show();
     return true;

@@ -120,8 +120,19 @@ void frmSplash::Timer1_Timer()
     // The hand-over runs once, even if a tick is already on its way.
     Timer1->setEnabled(false);
     finishLoad();
+    if (handOverHeld_) {
+        handOverDue_ = true;
+        return;
+    }
     forms::form<frmContents>().Show();
     Unload();
+}
+
+void frmSplash::releaseHandOver()
+{
+    handOverHeld_ = false;
+    if (std::exchange(handOverDue_, false))
+        Timer1_Timer();
 }
 
 } // namespace contents

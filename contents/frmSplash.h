@@ -50,6 +50,14 @@ public:
     // before the rest of the load step, once.
     std::function<void()> onScreen;
 
+    // While the start still works beside the splash (the control libraries
+    // are tried, and no window may make a control before they are
+    // registered), the hand-over waits: a tick that comes meanwhile hands
+    // over when the work is released.
+    void holdHandOver() { handOverHeld_ = true; }
+    void releaseHandOver();
+    bool handOverHeld() const { return handOverHeld_; }
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +68,8 @@ private:
     // The part of the load step that waits for the picture to be on screen; it runs once.
     void finishLoad();
     bool loadFinished_ = false;
+    bool handOverHeld_ = false;
+    bool handOverDue_ = false;
 };
 
 } // namespace contents

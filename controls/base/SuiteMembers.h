@@ -1,12 +1,12 @@
 #pragma once
 
 #include "controls/base/CQvControl.h"
+#include "controls/runtime/SingleByteText.h"
 #include "platform/com/DispatchTable.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <cmath>
 #include <cstdint>
@@ -25,8 +25,7 @@ inline com::Variant singleByteOut(const QByteArray& bytes)
 
 inline QByteArray singleByteIn(const com::Variant& value)
 {
-    QStringEncoder encoder("Windows-1252");
-    return encoder(com::argText(value));
+    return qvrun::singleByteText(com::argText(value));
 }
 
 // A picture argument: a picture object, or nothing.

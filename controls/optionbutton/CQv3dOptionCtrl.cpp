@@ -3,11 +3,11 @@
 #include "controls/base/PropExchange.h"
 #include "controls/optionbutton/OptionWindowHooks.h"
 #include "controls/optionbutton/Qv3doptClasses.h"
+#include "controls/runtime/SingleByteText.h"
 #include "platform/com/AutomationError.h"
 
 #include <QAccessible>
 #include <QShortcut>
-#include <QStringEncoder>
 #include <QWidget>
 
 namespace qv3dopt {
@@ -69,10 +69,8 @@ void CQv3dOptionCtrl::onResetState()
 {
     ResetOptionProperties();
     // A new button shows the name its container gave it.
-    if (site()) {
-        QStringEncoder encoder("Windows-1252");
-        p_.caption = encoder(site()->displayName());
-    }
+    if (site())
+        p_.caption = qvrun::singleByteText(site()->displayName());
     OnTextChanged();
 }
 

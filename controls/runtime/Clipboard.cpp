@@ -1,12 +1,12 @@
 #include "controls/runtime/Clipboard.h"
 
+#include "controls/runtime/SingleByteText.h"
 #include "controls/runtime/TextBuffer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <cstring>
@@ -37,8 +37,7 @@ int pasteIntoBuffer(char* buffer, int caret, int selectionLength, int maximum)
     QString pasted = QGuiApplication::clipboard()->text();
     if (const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); lineEnd >= 0)
         pasted.truncate(lineEnd);
-    QStringEncoder toSingleByte("Windows-1252", QStringEncoder::Flag::Default);
-    QByteArray bytes = toSingleByte(pasted);
+    QByteArray bytes = singleByteText(pasted);
     bytes.replace('\0', '?');
     // The selection goes; the room left is what the maximum allows.
     deleteSelection(buffer, caret, selectionLength);

@@ -9,7 +9,7 @@ namespace qvrun {
 QVRUN_EXPORT void copySelection(const char* text, int caret, int selectionLength);
 // Replaces the selection of the buffer by the clipboard's text, cut so that
 // the buffer holds at most maximum characters; returns the caret after it.
-// Characters the single-byte text cannot hold become '?'; line breaks end
+// The text is made single-byte as singleByteText does; line breaks end
 // the pasted text, since a control's text is one line.
 QVRUN_EXPORT int pasteIntoBuffer(char* buffer, int caret, int selectionLength, int maximum);
 

@@ -1,6 +1,7 @@
 #include "platform/com/ClassLoader.h"
 
 #include "platform/com/LibraryCheck.h"
+#include "platform/com/PrintableText.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,7 @@ Result ClassLoader::load(const QString& path, Library** out)
     }
     void* handle = dlopen(QFile::encodeName(key).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        lastLoadError_ = QString::fromLocal8Bit(dlerror());
+        lastLoadError_ = printableText(dlerror());
         return kLibraryNotLoaded;
     }
     Library library;

@@ -137,6 +137,21 @@ std::optional<Guid> ClassStore::classOfProgId(const QString& progId) const
     return std::nullopt;
 }
 
+std::vector<Guid> ClassStore::classesServedBy(const QString& library) const
+{
+    std::vector<Guid> served;
+    if (!QFileInfo::exists(path_))
+        return served;
+    QSettings store(path_, QSettings::IniFormat);
+    store.beginGroup(QStringLiteral("CLSID"));
+    for (const QString& group : store.childGroups()) {
+        const auto clsid = Guid::parse(group);
+        if (clsid && store.value(group + QStringLiteral("/Library")).toString() == library)
+            served.push_back(*clsid);
+    }
+    return served;
+}
+
 std::optional<QString> ClassStore::whyNotWritable() const
 {
     const QFileInfo file(path_);

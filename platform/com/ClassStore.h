@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace com {
 
@@ -47,6 +48,8 @@ public:
     std::optional<ClassRecord> find(const Guid& clsid) const;
     // ProgIDs match without regard to case.
     std::optional<Guid> classOfProgId(const QString& progId) const;
+    // The classes whose records name `library` (an absolute path).
+    std::vector<Guid> classesServedBy(const QString& library) const;
 
     // Why the store's file cannot be written, found by writing beside it as
     // add() would (a folder in its place, a full disk, a file size limit),

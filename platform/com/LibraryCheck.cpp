@@ -2,6 +2,7 @@
 
 #include "platform/com/LibraryTrial.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QSet>
 
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include <elf.h>
@@ -182,7 +185,8 @@ private:
 
 // What a file was found to be while it stays as it was: a trial costs a
 // process start, and the program, each loader and each control ask of the
-// same few files again and again.
+// same few files again and again. The trial program's own verdict is kept
+// the same way, under its path.
 struct Verdict {
     QByteArray stamp;
     std::optional<QString> damage;
@@ -206,25 +210,60 @@ QHash<QString, Verdict>& verdicts()
     return known;
 }
 
+// The verdict kept for `path`, while the file is as it was when it was found.
+std::optional<std::optional<QString>> knownVerdict(const QString& path, const QByteArray& stamp)
+{
+    const QMutexLocker locked(&verdictsLock);
+    const auto known = verdicts().constFind(path);
+    if (known != verdicts().constEnd() && known->stamp == stamp)
+        return known->damage;
+    return std::nullopt;
+}
+
+void keepVerdict(const QString& path, const QByteArray& stamp, const std::optional<QString>& damage)
+{
+    const QMutexLocker locked(&verdictsLock);
+    verdicts().insert(path, {stamp, damage});
+}
+
+// A trial that found the trial program at fault: it is kept as the trial
+// program's verdict, and the library stays untried.
+void keepTrialProgramFault(const QString& why)
+{
+    const QString program = trialProgramPath();
+    keepVerdict(program, stampOf(program), why);
+}
+
+std::optional<QString> asDamage(const TrialVerdict& verdict)
+{
+    if (verdict.kind == TrialVerdict::Kind::unfit)
+        return verdict.why;
+    return std::nullopt;
+}
+
 std::optional<QString> triedOnce(const QString& path)
 {
     const QByteArray stamp = stampOf(path);
-    {
-        const QMutexLocker locked(&verdictsLock);
-        const auto known = verdicts().constFind(path);
-        if (!stamp.isEmpty() && known != verdicts().constEnd() && known->stamp == stamp)
-            return known->damage;
+    if (const auto known = knownVerdict(path, stamp); known && !stamp.isEmpty())
+        return *known;
+    // Without a working trial the library is not tried, and nothing is
+    // kept of it: the header checks are all it had.
+    if (trialProgramProblem())
+        return std::nullopt;
+    const TrialVerdict verdict = tryLoading(path, QDeadlineTimer(trialBound));
+    if (verdict.kind == TrialVerdict::Kind::trialBroken) {
+        keepTrialProgramFault(verdict.why);
+        return std::nullopt;
     }
-    const std::optional<QString> damage = tryLoading(path);
-    const QMutexLocker locked(&verdictsLock);
-    verdicts().insert(path, {stamp, damage});
-    return damage;
+    keepVerdict(path, stamp, asDamage(verdict));
+    return asDamage(verdict);
 }
 
 // The headers of the library and of the libraries beside it that it needs,
-// those libraries tried first, then the library itself: so a fault is laid
+// each one's trial (`tried`) before the library's own: so a fault is laid
 // at the file that holds it.
-std::optional<QString> checkWithNeighbours(const QString& path, QSet<QString>& checked)
+std::optional<QString> checkWithNeighbours(const QString& path, QSet<QString>& checked,
+                                           const std::function<std::optional<QString>(const QString&)>& tried)
 {
     checked.insert(QFileInfo(path).absoluteFilePath());
     QStringList needed;
@@ -236,10 +275,10 @@ std::optional<QString> checkWithNeighbours(const QString& path, QSet<QString>& c
         const QString neighbour = folder.absoluteFilePath(name);
         if (name.contains(QLatin1Char('/')) || checked.contains(neighbour) || !QFileInfo(neighbour).isFile())
             continue;
-        if (auto why = checkWithNeighbours(neighbour, checked))
+        if (auto why = checkWithNeighbours(neighbour, checked, tried))
             return QStringLiteral("%1 beside it is damaged: %2").arg(name, *why);
     }
-    return triedOnce(QFileInfo(path).absoluteFilePath());
+    return tried(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -252,7 +291,61 @@ std::optional<QString> damagedHeaders(QIODevice& file, QStringList* needed)
 std::optional<QString> damagedLibrary(const QString& path)
 {
     QSet<QString> checked;
-    return checkWithNeighbours(path, checked);
+    return checkWithNeighbours(path, checked, triedOnce);
+}
+
+std::optional<QString> trialProgramProblem()
+{
+    const QString program = trialProgramPath();
+    const QByteArray stamp = stampOf(program);
+    if (stamp.isEmpty())
+        return QStringLiteral("it is not there");
+    if (const auto known = knownVerdict(program, stamp))
+        return *known;
+    // This component layer is whole (the program runs on it): a trial
+    // program that cannot try it cannot try anything.
+    const TrialVerdict verdict = tryLoading(componentLayerPath(), QDeadlineTimer(trialBound));
+    const std::optional<QString> problem =
+        verdict.kind == TrialVerdict::Kind::fit ? std::nullopt : std::optional<QString>(verdict.why);
+    keepVerdict(program, stamp, problem);
+    return problem;
+}
+
+void tryLibraries(const QStringList& paths, std::chrono::milliseconds bound, const std::atomic<bool>* stop)
+{
+    if (trialProgramProblem())
+        return;
+    // Every file the checks would try, with its stamp before the trial.
+    QStringList untried;
+    QSet<QString> checked;
+    for (const QString& path : paths) {
+        if (checked.contains(QFileInfo(path).absoluteFilePath()))
+            continue;
+        checkWithNeighbours(path, checked, [&](const QString& file) -> std::optional<QString> {
+            if (!knownVerdict(file, stampOf(file)) && !untried.contains(file))
+                untried.append(file);
+            return std::nullopt;
+        });
+    }
+    const QDeadlineTimer deadline(bound);
+    std::vector<QByteArray> stamps;
+    std::vector<TrialVerdict> found(std::size_t(untried.size()));
+    std::vector<std::thread> trials;
+    for (qsizetype i = 0; i < untried.size(); ++i) {
+        stamps.push_back(stampOf(untried[i]));
+        trials.emplace_back([&, i] { found[std::size_t(i)] = tryLoading(untried[i], deadline, stop); });
+    }
+    for (std::thread& trial : trials)
+        trial.join();
+    if (stop && stop->load())
+        return;
+    for (qsizetype i = 0; i < untried.size(); ++i) {
+        const TrialVerdict& verdict = found[std::size_t(i)];
+        if (verdict.kind == TrialVerdict::Kind::trialBroken)
+            keepTrialProgramFault(verdict.why);
+        else if (!stamps[std::size_t(i)].isEmpty())
+            keepVerdict(untried[i], stamps[std::size_t(i)], asDamage(verdict));
+    }
 }
 
 } // namespace com

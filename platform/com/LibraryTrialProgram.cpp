@@ -5,11 +5,16 @@
 // runs in a process of its own (see LibraryTrial.h), so a library damaged
 // inside kills it and not the program.
 //
-//   drillbook-tryload [--held LIBRARY]... LIBRARY
+//   drillbook-tryload --answer TOKEN [--held LIBRARY]... LIBRARY
 //
-// Ends with 0 when all went well, with 3 and the reason on its output when
-// it found the library unfit; a fault inside the loader or the library ends
-// it as it comes.
+// Its answer is a line on its output, each beginning "drillbook-tryload
+// TOKEN", with the token the caller gave, so that the caller knows the
+// answer for this trial's own and no other program's: "ready" once the
+// trial itself is set up and the library is next, then "fit" when all went
+// well (it ends with 0), "unfit" and the reason when it found the library
+// unfit (it ends with 3), or "cannot" and the reason when it could not try
+// it (it ends with 4). A fault inside the loader or the library ends it as
+// it comes, after "ready".
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +35,29 @@ using ServerCall = std::int32_t (*)();
 using LocaleOffset = int (*)();
 using LocaleText = int (*)(int, char*, int);
 
+constexpr int fit = 0;
 constexpr int unfit = 3;
+constexpr int cannot = 4;
+
+const char* token = "";
+
+void answer(const char* word, const char* what = nullptr, const char* detail = nullptr)
+{
+    std::fprintf(stdout, "drillbook-tryload %s %s%s%s%s\n", token, word, what ? " " : "", what ? what : "",
+                 detail ? detail : "");
+    std::fflush(stdout);
+}
 
 int refuse(const char* what, const char* detail)
 {
-    std::fprintf(stdout, "%s%s\n", what, detail ? detail : "");
-    std::fflush(stdout);
+    answer("unfit", what, detail);
     return unfit;
+}
+
+int cannotTry(const char* what, const char* detail)
+{
+    answer("cannot", what, detail);
+    return cannot;
 }
 
 // A folder of the trial's own for the store its registration writes, and
@@ -74,20 +95,25 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     int at = 1;
+    if (at + 1 < argc && std::strcmp(argv[at], "--answer") == 0) {
+        token = argv[at + 1];
+        at += 2;
+    }
     // What the program holds already, so that the library finds it as it
     // would there.
     while (at + 1 < argc && std::strcmp(argv[at], "--held") == 0) {
         if (!dlopen(argv[at + 1], RTLD_NOW | RTLD_GLOBAL))
-            return refuse("it could not be tried, since the trial cannot load what the program holds: ", dlerror());
+            return cannotTry("the trial cannot load what the program holds: ", dlerror());
         at += 2;
     }
-    if (at + 1 != argc)
-        return refuse("it could not be tried: the trial was asked wrongly", nullptr);
+    if (at + 1 != argc || !*token)
+        return cannotTry("the trial was asked wrongly", nullptr);
     const std::string store = makeStoreFolder();
     if (store.empty())
-        return refuse("it could not be tried: the trial has no folder for its store", nullptr);
+        return cannotTry("the trial has no folder for its store", nullptr);
     setenv("DRILLBOOK_CLASS_STORE", (store + "/classes.ini").c_str(), 1);
 
+    answer("ready");
     void* library = dlopen(argv[at], RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         removeFolder(store);
@@ -114,8 +140,8 @@ int main(int argc, char** argv)
     removeFolder(store);
     if (dlclose(library) != 0)
         return refuse("it cannot be unloaded: ", dlerror());
+    answer("fit");
     // What the loaded libraries would do at the end of a process is not the
     // trial's to run.
-    std::fflush(stdout);
-    _exit(0);
+    _exit(fit);
 }

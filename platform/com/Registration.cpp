@@ -2,6 +2,7 @@
 
 #include "platform/com/ClassFactory.h"
 #include "platform/com/LibraryCheck.h"
+#include "platform/com/PrintableText.h"
 
 #include <QFile>
 
@@ -21,7 +22,7 @@ Result callExport(const QString& library, const char* name, QString* error)
     void* handle = dlopen(QFile::encodeName(library).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         if (error)
-            *error = QString::fromLocal8Bit(dlerror());
+            *error = printableText(dlerror());
         return kLibraryNotLoaded;
     }
     Result outcome = kEntryPointMissing;

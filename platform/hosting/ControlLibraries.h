@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace hosting {
 
 // The date-input control's class, as its library registers it.
@@ -24,12 +28,25 @@ struct PassedOver {
 
 // Registers each named library of the folder into the registration store
 // (each library's own DllRegisterServer), so that windows find their
-// controls by class id. A library that is missing or cannot be registered
-// is passed over: its controls stay away from the windows and the program
-// starts all the same. The locale library beside them, when it cannot be
-// loaded, is passed over as well; the controls then work without it.
-// Returns what was passed over; the log has a line for each, and one for a
-// registration the store did not keep, saying whether the controls show.
+// controls by class id. The libraries are tried first, side by side
+// (com::tryLibraries). A library that is missing or cannot be registered
+// is passed over: its controls stay away from the windows, also where the
+// store still names a library of that name in another folder, and the
+// program starts all the same. The locale library beside them, when it
+// cannot be loaded, is passed over as well; the controls then work without
+// it. A trial program that cannot try them is passed over itself, first,
+// and blames no library: the libraries are then used with their headers
+// checked only. Returns what was passed over; the log has a line for each,
+// and one for a registration the store did not keep, saying whether the
+// controls show.
 QList<PassedOver> registerControlLibraries(const QString& folder, const QStringList& names = shippedControlLibraries());
+
+// The same for the shipped libraries, with their trials on a thread of their
+// own, so that the window on screen keeps answering while they run (up to
+// com::trialBound); `done` then runs on `context`'s thread, in an event of
+// its own, with what was passed over. When `context` goes first the trials
+// are stopped and `done` never runs.
+void registerControlLibrariesBeside(QObject* context, const QString& folder,
+                                    std::function<void(const QList<PassedOver>&)> done);
 
 } // namespace hosting

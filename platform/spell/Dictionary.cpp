@@ -92,6 +92,22 @@ QStringList Dictionary::stems(const QString& word) const
         if (engine_->hunspell.spell(engine_->encode(singular)))
             add(singular);
     }
+    // A short adjective doubles its last consonant before "-er" and "-est"
+    // ("hot", "hotter", "hottest"), and the dictionary lists such forms as
+    // words of their own, so its rules lead nowhere from them. The word
+    // without the ending and the doubled letter, when the dictionary holds it.
+    for (const QLatin1String ending : {QLatin1String("er"), QLatin1String("est")}) {
+        if (!word.endsWith(ending, Qt::CaseInsensitive))
+            continue;
+        const QString before = word.chopped(ending.size());
+        const QChar last = before.isEmpty() ? QChar() : before.back().toLower();
+        if (before.size() > 2 && last.isLetter() && !QStringLiteral("aeiouy").contains(last)
+            && before.at(before.size() - 2).toLower() == last) {
+            const QString stem = before.chopped(1);
+            if (engine_->hunspell.spell(engine_->encode(stem)))
+                add(stem);
+        }
+    }
     return forms;
 }
 

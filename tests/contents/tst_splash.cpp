@@ -63,6 +63,8 @@ private slots:
         QPointer<frmSplash> gone(&splash);
         splash.Timer1->fire();
 
+        // The hand-over waits for the control libraries' trials.
+        QTRY_VERIFY_WITH_TIMEOUT(!program.app.isLoaded<frmSplash>(), 30000);
         frmContents& contents = program.app.form<frmContents>();
         QCOMPARE(program.app.activeForm(), &contents);
         QVERIFY(contents.isVisible());
@@ -165,6 +167,7 @@ private slots:
         QCOMPARE(splash.Wav1->hasPlayableFile(), sound == QLatin1String("sample") || sound == QLatin1String("text"));
 
         splash.Timer1->fire();
+        QTRY_VERIFY_WITH_TIMEOUT(!program.app.isLoaded<frmSplash>(), 30000);
         QCOMPARE(program.app.activeForm(), &program.app.form<frmContents>());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
     }

@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 #include "support/TestContainer.h"
 #include "support/WriteProtection.h"
+#include "support/testcontrol/TestClasses.h"
 
 #include "contents/StartUp.h"
 #include "contents/frmContents.h"
@@ -15,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using contents::frmContents;
@@ -60,13 +62,17 @@ class tst_StartUp : public QObject {
 private slots:
     void startsOnTheSplashThenTheTableOfContents()
     {
+        const testsupport::TestContainer store; // the start registers the folder's control libraries
         testsupport::ProgramFixture program;
+        QVERIFY(program.folder.addControlLibraries());
         QVERIFY(contents::startUp(program.app));
         frmSplash& splash = program.app.form<frmSplash>();
         QCOMPARE(program.app.activeForm(), &splash);
         QVERIFY(splash.isVisible());
 
         splash.Timer1->fire();
+        // The hand-over waits for the control libraries' trials.
+        QTRY_VERIFY_WITH_TIMEOUT(!program.app.isLoaded<frmSplash>(), 30000);
         QCOMPARE(program.app.activeForm(), &program.app.form<frmContents>());
         QVERIFY(program.app.form<frmContents>().isVisible());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
@@ -159,7 +165,9 @@ private slots:
     void readOnlyDatabaseIsReportedAndTheProgramStarts()
     {
         QFETCH(bool, folder);
+        const testsupport::TestContainer store;
         testsupport::ProgramFixture program;
+        QVERIFY(program.folder.addControlLibraries());
         const QByteArray before = fileHash(program.databasePath());
         const testsupport::WriteProtection protection(folder ? program.folder.path() : program.databasePath());
 
@@ -175,6 +183,7 @@ private slots:
         QVERIFY2(box.text.contains(QStringLiteral("are not kept")), qPrintable(box.text));
         QVERIFY(program.app.form<frmSplash>().isVisible());
         program.app.form<frmSplash>().Timer1->fire();
+        QTRY_VERIFY_WITH_TIMEOUT(!program.app.isLoaded<frmSplash>(), 30000);
         QVERIFY(program.app.form<frmContents>().isVisible());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
         QCOMPARE(fileHash(program.databasePath()), before);
@@ -253,6 +262,7 @@ private slots:
         // The splash is shown first; the libraries follow once it is on screen.
         QVERIFY(!com::ClassStore(store.storePath()).find(qvindat::controlClass));
         QTRY_VERIFY(!splash.Wav1->fileName().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!splash.handOverHeld(), 30000);
 
         const auto record = com::ClassStore(store.storePath()).find(qvindat::controlClass);
         QCOMPARE(record.has_value(), told.isEmpty());
@@ -270,6 +280,33 @@ private slots:
         QCOMPARE(program.boxes.shown().size(), told.isEmpty() ? 0 : 1);
         splash.Timer1->fire();
         QVERIFY(program.app.form<frmContents>().isVisible());
+        QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
+    }
+
+    // The splash keeps answering while the libraries are tried: these copies
+    // of the test control finish loading only once the splash's own thread
+    // has left a mark beside theirs, and give up after a while.
+    void theSplashAnswersWhileTheLibrariesAreTried()
+    {
+        const testsupport::TestContainer store;
+        testsupport::ProgramFixture program;
+        const QStringList libraries{QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so"),
+                                    QStringLiteral("QVLOCALE.so")};
+        for (const QString& name : libraries)
+            QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), program.folder.filePath(name)));
+        QTemporaryDir gate;
+        const testcontrol::ScopedLoadGate waiting(gate.path(), int(libraries.size()) + 1, 10);
+
+        QVERIFY(contents::startUp(program.app));
+        frmSplash& splash = program.app.form<frmSplash>();
+        QTRY_VERIFY(!splash.Wav1->fileName().isEmpty());
+        QTimer::singleShot(100, &program.app, [&] { QFile(gate.filePath(QStringLiteral("splash"))).open(QIODevice::WriteOnly); });
+        QTRY_VERIFY_WITH_TIMEOUT(com::ClassStore(store.storePath()).find(testcontrol::counterClass), 40000);
+
+        splash.Timer1->fire();
+        QTRY_VERIFY(program.app.isLoaded<frmContents>() && program.app.form<frmContents>().isVisible());
+        QVERIFY2(program.boxes.shown().isEmpty(),
+                 qPrintable(program.boxes.shown().isEmpty() ? QString() : program.boxes.shown().first().text));
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
     }
 };

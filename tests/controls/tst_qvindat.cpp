@@ -240,6 +240,19 @@ void tst_Qvindat::textFromOutside_data()
     QTest::newRow("a zero-width space before") << "\u200B12/25/2001" << short(0) << QString() << "12/25/2001" << 0;
     QTest::newRow("a byte-order mark before") << "\uFEFF12/25/2001" << short(0) << QString() << "12/25/2001" << 0;
     QTest::newRow("blanks after") << "12/25/2001\u00A0\t " << short(0) << QString() << "12/25/2001" << 0;
+    // Spaces of every width, none of which the single-byte text holds, are
+    // blanks too: an em space before a date used to be read as its month.
+    const std::pair<const char*, char16_t> wideSpaces[] = {
+        {"an em space", u'\u2003'},         {"an en space", u'\u2002'},     {"an ideographic space", u'\u3000'},
+        {"a narrow no-break space", u'\u202F'}, {"a thin space", u'\u2009'},   {"a hair space", u'\u200A'},
+        {"a medium mathematical space", u'\u205F'}, {"a line separator", u'\u2028'}, {"a next-line mark", u'\u0085'},
+    };
+    for (const auto& [name, space] : wideSpaces) {
+        QTest::addRow("%s before a lone day digit", name)
+            << QString(QChar(space)) + QStringLiteral("3/4/2005") << short(0) << QString() << "03/04/2005" << 0;
+        QTest::addRow("%s on both sides", name) << QString(2, QChar(space)) + QStringLiteral("12/25/2001") + QChar(space)
+                                                << short(0) << QString() << "12/25/2001" << 0;
+    }
 }
 
 void tst_Qvindat::textFromOutside()

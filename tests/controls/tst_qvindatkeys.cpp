@@ -436,21 +436,31 @@ void tst_QvindatKeys::clipboard()
 void tst_QvindatKeys::pastedBlanksArePassedOver_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("a tab before") << QStringLiteral("\t12/25/2001");
-    QTest::newRow("a no-break space before") << QStringLiteral("\u00A012/25/2001");
-    QTest::newRow("a zero-width space before") << QStringLiteral("\u200B12/25/2001");
-    QTest::newRow("a byte-order mark before") << QStringLiteral("\uFEFF12/25/2001");
-    QTest::newRow("a tab and a no-break space after") << QStringLiteral("12/25/2001\t\u00A0");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a tab before") << QStringLiteral("\t12/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("a no-break space before") << QStringLiteral("\u00A012/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("a zero-width space before") << QStringLiteral("\u200B12/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("a byte-order mark before") << QStringLiteral("\uFEFF12/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("a tab and a no-break space after") << QStringLiteral("12/25/2001\t\u00A0") << QStringLiteral("12/25/2001");
+    // Spaces the single-byte text does not hold.
+    QTest::newRow("an em space before") << QStringLiteral("\u200312/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("an en space before") << QStringLiteral("\u200212/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("an ideographic space before") << QStringLiteral("\u300012/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("a narrow no-break space before") << QStringLiteral("\u202F12/25/2001") << QStringLiteral("12/25/2001");
+    QTest::newRow("an em space before a lone day digit") << QStringLiteral("\u20033/4/2005")
+                                                         << QStringLiteral("03/04/2005");
+    QTest::newRow("thin spaces on both sides") << QStringLiteral("\u2009\u200912/25/2001\u2009") << QStringLiteral("12/25/2001");
 }
 
 void tst_QvindatKeys::pastedBlanksArePassedOver()
 {
     QFETCH(QString, pasted);
+    QFETCH(QString, shown);
     focus();
     QGuiApplication::clipboard()->setText(pasted);
     container_->clearEvents();
     press(window_, QStringLiteral("{Home}{Shift+End}{Ctrl+V}"));
-    QCOMPARE(get("Text"), Variant::string(QStringLiteral("12/25/2001")));
+    QCOMPARE(get("Text"), Variant::string(shown));
     QCOMPARE(container_->count(qvindat::event::InvalidSetText), 0);
 }
 

@@ -168,6 +168,10 @@ private slots:
         QTest::newRow("past form") << "carried" << "carry" << "transport";
         // A plural noun shows the noun, not the verb its affix rule comes from.
         QTest::newRow("plural of an agent noun") << "extinguishers" << "extinguisher" << "fire extinguisher";
+        // A comparative or superlative with a doubled consonant shows its adjective.
+        QTest::newRow("comparative, doubled consonant") << "hotter" << "hot" << "raging";
+        QTest::newRow("superlative, doubled consonant") << "hottest" << "hot" << "blistering";
+        QTest::newRow("comparative of sad") << "sadder" << "sad" << "lamentable";
     }
     void inflectedWordsFindTheirStem()
     {

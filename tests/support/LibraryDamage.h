@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 #include <elf.h>
@@ -41,6 +42,29 @@ inline std::pair<quint64, quint64> sectionOf(const QByteArray& bytes, const char
             return {s.sh_offset, s.sh_size};
     }
     return {0, 0};
+}
+
+// Where the parts the loader maps end in the file's bytes: a file cut
+// before it is cut inside what a process runs.
+inline quint64 loadedEnd(const QByteArray& bytes)
+{
+    using Header = ElfW(Ehdr);
+    using ProgramHeader = ElfW(Phdr);
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header))
+        return 0;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    quint64 end = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        ProgramHeader part{};
+        const quint64 at = header.e_phoff + quint64(i) * sizeof part;
+        if (at + sizeof part > quint64(bytes.size()))
+            break;
+        std::memcpy(&part, bytes.constData() + at, sizeof part);
+        if (part.p_type == PT_LOAD)
+            end = std::max<quint64>(end, part.p_offset + part.p_filesz);
+    }
+    return end;
 }
 
 // Writes random bytes (from `seed`) over the named section of the library

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@ class tst_LibraryCheck : public QObject {
 private slots:
     void aLibraryDamagedInsideIsRefusedWithItsReason_data();
     void aLibraryDamagedInsideIsRefusedWithItsReason();
+    void librariesThatDoNotFinishLoadingAreStoppedTogether();
 };
 
 void tst_LibraryCheck::aLibraryDamagedInsideIsRefusedWithItsReason_data()
@@ -54,6 +56,34 @@ void tst_LibraryCheck::aLibraryDamagedInsideIsRefusedWithItsReason()
     QCOMPARE(registerLibrary(copy, &why), kLibraryNotLoaded);
     QCOMPARE(why, *damage);
     QVERIFY(!ClassStore(container.storePath()).find(testcontrol::counterClass));
+}
+
+// Copies of a library whose loading does not end are tried together and
+// stopped at the one bound: each is found unfit with that reason, and the
+// trial program, which answered that it was loading them, is not at fault.
+void tst_LibraryCheck::librariesThatDoNotFinishLoadingAreStoppedTogether()
+{
+    testsupport::TestContainer container;
+    QTemporaryDir folder;
+    QTemporaryDir gate;
+    QStringList copies;
+    for (const char* name : {"a.so", "b.so", "c.so", "d.so"}) {
+        copies << folder.filePath(QLatin1String(name));
+        QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), copies.last()));
+    }
+    // More marks than there are copies: none of them finishes loading.
+    const testcontrol::ScopedLoadGate waiting(gate.path(), 99, 60);
+
+    tryLibraries(copies, std::chrono::seconds(3));
+
+    QVERIFY(!trialProgramProblem());
+    for (const QString& copy : std::as_const(copies)) {
+        const auto damage = damagedLibrary(copy);
+        QVERIFY(damage);
+        QVERIFY2(damage->contains(QRegularExpression(
+                     QStringLiteral("^loading it does not end: it was stopped after \\d+\\.\\d seconds$"))),
+                 qPrintable(*damage));
+    }
 }
 
 QTEST_MAIN(tst_LibraryCheck)

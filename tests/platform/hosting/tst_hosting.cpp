@@ -11,6 +11,7 @@
 #include "platform/hosting/ControlLibraries.h"
 #include "platform/hosting/HostSite.h"
 #include "platform/com/ClassLoader.h"
+#include "platform/com/LibraryTrial.h"
 #include "support/FullDisk.h"
 #include "support/LibraryDamage.h"
 #include "support/TestContainer.h"
@@ -40,6 +41,45 @@ bool copyLibrary(const QString& library, const QString& folder, const QString& n
     return QFile::copy(QDir(programFolder()).filePath(library), QDir(folder).filePath(name));
 }
 
+bool copyAllLibraries(const QString& folder)
+{
+    bool copied = true;
+    for (const char* name : {"QVINDAT.so", "QV3DOPT.so", "QVRUN32.so", "QVLOCALE.so"})
+        copied = copyLibrary(QLatin1String(name), folder, QLatin1String(name)) && copied;
+    return copied;
+}
+
+// Whether every character of a text a box shows can be shown and read out.
+bool printable(const QString& text)
+{
+    for (const QChar c : text)
+        if (!c.isPrint() || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
+// An environment variable set for the span of a test.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+    {
+        had_ = qEnvironmentVariableIsSet(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, before_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray before_;
+    bool had_ = false;
+};
+
 } // namespace
 
 class tst_Hosting : public QObject {
@@ -52,6 +92,11 @@ private slots:
     void damagedLibrariesArePassedOverWithTheirReason();
     void aStoreThatCannotBeWrittenIsNamed_data();
     void aStoreThatCannotBeWrittenIsNamed();
+    void aBrokenTrialProgramIsToldAndBlamesNoLibrary_data();
+    void aBrokenTrialProgramIsToldAndBlamesNoLibrary();
+    void theLibrariesAreTriedSideBySide();
+    void aLibraryPassedOverIsNotTakenFromAnotherFolder_data();
+    void aLibraryPassedOverIsNotTakenFromAnotherFolder();
     void aHostMakesItsControlByClassId();
     void aHostListensOnlyToEventsTheControlRaises();
     void aHostStaysEmptyWhenItCannotMakeTheControl_data();
@@ -180,6 +225,7 @@ void tst_Hosting::damagedLibrariesArePassedOverWithTheirReason()
         QCOMPARE(passed[i].library, passedOver[i]);
         QVERIFY2(passed[i].reason.contains(QRegularExpression(QLatin1Char('^') + passedOver[i] + said + reason)),
                  qPrintable(passed[i].reason));
+        QVERIFY2(printable(passed[i].reason), qPrintable(passed[i].reason));
     }
     // The other library, when whole, still serves its controls, and so do
     // both without their locale library.
@@ -259,6 +305,143 @@ void tst_Hosting::aStoreThatCannotBeWrittenIsNamed()
     com::ClassLoader loader{ClassStore(storePath)};
     QCOMPARE(bool(loader.create<Dispatch>(qvindat::controlClass)), shown);
     disk.allow();
+}
+
+// The trial program itself missing, cut short, damaged in its texts, or
+// something else in its place that gives no trial's answer: the user is
+// told once that the trial program cannot try the libraries, naming it, in
+// printable words; no library is blamed for it, and the libraries, whose
+// headers are whole, are used.
+void tst_Hosting::aBrokenTrialProgramIsToldAndBlamesNoLibrary_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("cut short") << "cut short";
+    for (const int seed : {1, 2, 3})
+        QTest::addRow("random bytes over its texts, seed %d", seed) << QStringLiteral("rodata %1").arg(seed);
+    QTest::newRow("a script that ends with 0") << "#!/bin/sh\nexit 0\n";
+    QTest::newRow("a script with garbled words") << "#!/bin/sh\nprintf '\\001\\033[2J\\377\\376garbled\\n'\nexit 3\n";
+    QTest::newRow("a script with the answer of another trial")
+        << "#!/bin/sh\necho 'drillbook-tryload 00000000000000000000000000000000 ready'\n"
+           "echo 'drillbook-tryload 00000000000000000000000000000000 fit'\nexit 0\n";
+}
+
+void tst_Hosting::aBrokenTrialProgramIsToldAndBlamesNoLibrary()
+{
+    QFETCH(QString, how);
+
+    TestContainer container;
+    QTemporaryDir folder;
+    QVERIFY(copyAllLibraries(folder.path()));
+    QTemporaryDir elsewhere;
+    const QString trial = elsewhere.filePath(QStringLiteral("drillbook-tryload"));
+    if (how != QLatin1String("missing")) {
+        QVERIFY(QFile::copy(com::trialProgramPath(), trial));
+        QFile file(trial);
+        if (how == QLatin1String("cut short")) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const quint64 loaded = testsupport::loadedEnd(file.readAll());
+            file.close();
+            QVERIFY(loaded > 0);
+            QVERIFY(file.resize(qint64(loaded / 2)));
+        } else if (how.startsWith(QLatin1String("rodata "))) {
+            QVERIFY(testsupport::overwriteSection(trial, ".rodata", how.mid(7).toUInt()));
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(how.toUtf8());
+            file.close();
+        }
+    }
+    const ScopedVariable placed(com::trialProgramVariable, QFile::encodeName(trial));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the trial program .*drillbook-tryload")));
+
+    const QList<hosting::PassedOver> passed =
+        hosting::registerControlLibraries(folder.path(), {QStringLiteral("QVINDAT.so"), QStringLiteral("QV3DOPT.so")});
+
+    QCOMPARE(passed.size(), 1);
+    QCOMPARE(passed.first().library, QStringLiteral("drillbook-tryload"));
+    QVERIFY2(passed.first().reason.startsWith(QStringLiteral("the trial program %1 cannot try them (").arg(trial)),
+             qPrintable(passed.first().reason));
+    QVERIFY2(printable(passed.first().reason), qPrintable(passed.first().reason));
+    QVERIFY2(printable(passed.first().loss), qPrintable(passed.first().loss));
+    for (const char* library : {"QVINDAT.so", "QV3DOPT.so", "QVRUN32.so", "QVLOCALE.so"})
+        QVERIFY2(!passed.first().reason.contains(QLatin1String(library)), qPrintable(passed.first().reason));
+    // Both controls are made from this folder.
+    QVERIFY(container.loader().create<Dispatch>(qvindat::controlClass));
+    QVERIFY(container.loader().create<Dispatch>(qv3dopt::controlClass));
+    QVERIFY(container.loader().isLoaded(folder.filePath(QStringLiteral("QVINDAT.so"))));
+    QVERIFY(container.loader().isLoaded(folder.filePath(QStringLiteral("QV3DOPT.so"))));
+}
+
+// Libraries whose loading takes long are tried side by side, not one after
+// another: each of these copies of the test control finishes loading only
+// once all of them are loading at the same time, and gives up after a while.
+void tst_Hosting::theLibrariesAreTriedSideBySide()
+{
+    TestContainer container;
+    QTemporaryDir folder;
+    QTemporaryDir gate;
+    const QStringList names{QStringLiteral("A.so"), QStringLiteral("B.so"), QStringLiteral("C.so"),
+                            QStringLiteral("D.so")};
+    for (const QString& name : names)
+        QVERIFY(QFile::copy(QStringLiteral(DRILLBOOK_TEST_CONTROL), folder.filePath(name)));
+    const testcontrol::ScopedLoadGate waiting(gate.path(), int(names.size()), 10);
+
+    const QList<hosting::PassedOver> passed = hosting::registerControlLibraries(folder.path(), names);
+
+    QStringList reasons;
+    for (const hosting::PassedOver& library : passed)
+        reasons << library.reason;
+    QVERIFY2(passed.isEmpty(), qPrintable(reasons.join(QLatin1Char('\n'))));
+    QVERIFY(ClassStore(container.storePath()).find(testcontrol::counterClass));
+}
+
+// A library of this folder that is passed over is not taken from another
+// folder whose library an earlier start left in the user's class store:
+// what the box says of it holds.
+void tst_Hosting::aLibraryPassedOverIsNotTakenFromAnotherFolder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("not a library") << "text";
+    QTest::newRow("cut short") << "cut short";
+    QTest::newRow("damaged inside") << "inside";
+}
+
+void tst_Hosting::aLibraryPassedOverIsNotTakenFromAnotherFolder()
+{
+    QFETCH(QString, how);
+
+    TestContainer container;
+    QTemporaryDir earlier;
+    QVERIFY(copyAllLibraries(earlier.path()));
+    QVERIFY(hosting::registerControlLibraries(earlier.path()).isEmpty());
+    QTemporaryDir folder;
+    QVERIFY(copyAllLibraries(folder.path()));
+    const QString library = folder.filePath(QStringLiteral("QVINDAT.so"));
+    if (how == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(library));
+    } else if (how == QLatin1String("text")) {
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("This is not a shared library.\n");
+    } else if (how == QLatin1String("cut short")) {
+        QVERIFY(QFile::resize(library, 4096));
+    } else {
+        QVERIFY(testsupport::overwriteSection(library, ".dynamic", 29));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QVINDAT.so .*; its controls are not shown")));
+
+    const QList<hosting::PassedOver> passed = hosting::registerControlLibraries(folder.path());
+
+    QCOMPARE(passed.size(), 1);
+    QCOMPARE(passed.first().library, QStringLiteral("QVINDAT.so"));
+    com::ClassLoader loader{ClassStore(container.storePath())};
+    QVERIFY(!loader.create<Dispatch>(qvindat::controlClass));
+    QVERIFY(!loader.isLoaded(earlier.filePath(QStringLiteral("QVINDAT.so"))));
+    // The other control comes from this folder, as before.
+    QVERIFY(loader.create<Dispatch>(qv3dopt::controlClass));
+    QVERIFY(loader.isLoaded(folder.filePath(QStringLiteral("QV3DOPT.so"))));
 }
 
 void tst_Hosting::aHostMakesItsControlByClassId()

@@ -180,6 +180,15 @@ private slots:
         QTest::newRow("plural of an agent noun") << "extinguishers" << QStringList{"extinguish", "extinguisher"};
         QTest::newRow("plural -ies") << "cities" << QStringList{"city"};
         QTest::newRow("no made-up singular") << "glasses" << QStringList{"glass"};
+        // Comparatives with a doubled consonant are listed as words of their
+        // own; their adjective is found all the same.
+        QTest::newRow("comparative, doubled t") << "hotter" << QStringList{"hot"};
+        QTest::newRow("superlative, doubled t") << "hottest" << QStringList{"hot"};
+        QTest::newRow("comparative, doubled d") << "sadder" << QStringList{"sad"};
+        QTest::newRow("superlative in capitals") << "BIGGEST" << QStringList{"BIG"};
+        QTest::newRow("comparative by the rules") << "heavier" << QStringList{"heavy"};
+        QTest::newRow("no doubled letter to take") << "killer" << QStringList{"kill"};
+        QTest::newRow("a doubled vowel stays") << "freer" << QStringList{"free"};
         QTest::newRow("already a stem") << "hose" << QStringList{};
         QTest::newRow("unknown word") << "qzxqzxqzx" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};

@@ -2,6 +2,11 @@
 
 #include "platform/com/Guid.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
 // The classes of the small control library the component tests load.
 namespace testcontrol {
 
@@ -19,5 +24,32 @@ inline constexpr int dispCaption = 2;
 inline constexpr int dispStep = 3;
 inline constexpr int dispFail = 4;
 inline constexpr int eventChanged = 1;
+
+// The environment that makes loading the library wait (LoadGate.cpp): the
+// folder of the marks, how many marks let it go on, and how many seconds it
+// waits before it ends its process.
+inline constexpr const char* loadGateFolder = "DRILLBOOK_TEST_LOAD_GATE";
+inline constexpr const char* loadGateCount = "DRILLBOOK_TEST_LOAD_GATE_COUNT";
+inline constexpr const char* loadGateSeconds = "DRILLBOOK_TEST_LOAD_GATE_SECONDS";
+
+// Loading the test control waits at `folder` for `count` marks, `seconds`
+// at most, while this lives (in this process and the processes it starts).
+class ScopedLoadGate {
+public:
+    ScopedLoadGate(const QString& folder, int count, int seconds)
+    {
+        qputenv(loadGateFolder, QFile::encodeName(folder));
+        qputenv(loadGateCount, QByteArray::number(count));
+        qputenv(loadGateSeconds, QByteArray::number(seconds));
+    }
+    ~ScopedLoadGate()
+    {
+        qunsetenv(loadGateFolder);
+        qunsetenv(loadGateCount);
+        qunsetenv(loadGateSeconds);
+    }
+    ScopedLoadGate(const ScopedLoadGate&) = delete;
+    ScopedLoadGate& operator=(const ScopedLoadGate&) = delete;
+};
 
 } // namespace testcontrol
