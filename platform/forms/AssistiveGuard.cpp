@@ -65,8 +65,8 @@ public:
     {
         if (message.type() == QDBusMessage::MethodCallMessage && !onlyReads(message)) {
             if (const QWidget* widget = widgetCalled(message.path()); widget && blockedByBox(*widget)) {
-                qCDebug(formsLog).noquote() << "Refused" << message.interface() << message.member() << "on"
-                                            << widget->objectName() << "behind a box";
+                qCDebug(formsLog).noquote() << "Refused" << message.interface() << message.member() << "on" << widget
+                                            << "of" << widget->window() << "behind a box";
                 refuse(message, connection);
                 return true;
             }
