@@ -135,11 +135,14 @@ void AssistiveGuardian::accessibilityActiveChanged(bool active)
 
 void AssistiveGuardian::guard()
 {
-    // The toolkit's own connection to the accessibility bus, by its name.
+    // The toolkit's own connection to the accessibility bus, by its name. Its
+    // object is there once it says assistive technology is on; without it a
+    // screen reader could act behind a box again.
     if (guardAssistiveCalls(QDBusConnection(QStringLiteral("a11y")), *this))
         qCDebug(formsLog) << "Assistive calls on windows behind a box are refused";
     else
-        qCDebug(formsLog) << "No accessibility bus object to guard yet";
+        qCWarning(formsLog) << "Assistive technology is on, but its calls on windows behind a box cannot be refused:"
+                            << "the accessibility bus holds no object of the toolkit to guard";
 }
 
 } // namespace forms
