@@ -54,8 +54,8 @@ void App::showForm(Form& form)
 {
     form.show();
     form.raise();
-    raiseTopmost();
     expectActivation(form);
+    raiseTopmost();
     activate(form);
 }
 
@@ -67,6 +67,19 @@ void App::raiseTopmost()
     for (const auto& [type, window] : forms_) {
         if (window->isVisible() && (window->windowFlags() & Qt::WindowStaysOnTopHint))
             window->raise();
+    }
+    keepBoxInFront();
+}
+
+// A box waiting for its answer holds every window it blocks, so none of them
+// may cover it. The desktop keeps a box above the window it was opened from,
+// but not once that window is hidden or unloaded under it: the next window
+// would then come forward over the box, and the program would look frozen.
+void App::keepBoxInFront()
+{
+    if (QWidget* box = QApplication::activeModalWidget(); box && box->isVisible()) {
+        box->raise();
+        box->activateWindow();
     }
 }
 
@@ -128,6 +141,7 @@ void App::activateNextAfter(Form& leaving)
         if (candidate && candidate != &leaving && candidate->isVisible() && find(*candidate) != forms_.end()) {
             candidate->raise();
             expectActivation(*candidate);
+            keepBoxInFront();
             activate(*candidate);
             return;
         }

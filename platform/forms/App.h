@@ -75,6 +75,7 @@ private:
     friend class Form;
     void showForm(Form& form);
     void raiseTopmost();
+    void keepBoxInFront();
     void hideForm(Form& form);
     void userActivated(Form& form);
     bool unloadForm(Form& form);

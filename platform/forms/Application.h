@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Fault.h"
+#include "platform/forms/AssistiveGuard.h"
 #include "platform/forms/TerminationSignal.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@ namespace forms {
 // program.
 // When the session manager asks the program to keep its data, the same is
 // stored and the program goes on.
+//
+// While a box is open, assistive technology can no more act on the windows
+// behind it than the mouse and the keyboard can (AssistiveGuard.h).
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ public:
 private:
     platform::ScopedFaultHandler faults_;
     TerminationSignal termination_;
+    AssistiveGuardian assistiveGuardian_;
 };
 
 } // namespace forms

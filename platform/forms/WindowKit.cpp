@@ -95,6 +95,13 @@ QWidget* makeScrollingCanvas(QMainWindow& window, const QSize& minimum)
     scroller->setObjectName(QStringLiteral("canvasScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The area is no control of the design and no Tab stop: Tab goes from the
+    // last control straight round to the first, and the area still scrolls
+    // to the control that takes the focus. A window opens with the focus on
+    // the area, on none of its controls, until the user or a step moves it,
+    // and a click beside the controls takes the focus there too.
+    scroller->setFocusPolicy(Qt::ClickFocus);
+    scroller->setFocus();
     auto* canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("canvas"));
     canvas->setMinimumSize(minimum);

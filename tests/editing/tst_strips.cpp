@@ -203,13 +203,12 @@ private slots:
         s.SSTab2->setFocus();
         QCOMPARE(focused(), order.first());
         for (Qt::KeyboardModifiers way : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
-            // The controls of the design met until the tabs come round again;
-            // the window's scrolling area may take a step between.
+            // Every place Tab stops at until the tabs come round again: the
+            // controls of the design and nothing between them.
             QStringList met{focused()};
             for (int step = 0; step < 3 * order.size(); ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way);
-                if (order.contains(focused()))
-                    met << focused();
+                met << focused();
                 if (focused() == order.first())
                     break;
             }

@@ -292,6 +292,50 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
+    // A window hidden or unloaded under its own box makes way for the window
+    // behind it; the box stays in front of that one and keeps the keyboard,
+    // or it would wait unseen behind a window it blocks.
+    void aBoxKeepsTheFrontWhenItsWindowGoes_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("unloaded") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void aBoxKeepsTheFrontWhenItsWindowGoes()
+    {
+        QFETCH(bool, unload);
+        fixture->app.dialogs().setScripted(false);
+        form<WindowB>().Show();
+        auto& a = form<WindowA>();
+        a.Show();
+        a.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        QByteArray activeAfterLeaving;
+        QTimer::singleShot(50, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (unload)
+                a.Unload();
+            else
+                a.Hide();
+            settle();
+            if (const QWidget* active = QApplication::activeWindow())
+                activeAfterLeaving = active->metaObject()->className();
+            // Return answers the box if it has the keyboard; failing that
+            // the box is closed, which answers Cancel.
+            if (QWindow* focused = QGuiApplication::focusWindow())
+                QTest::keyClick(focused, Qt::Key_Return);
+            QTimer::singleShot(100, [box] {
+                if (box)
+                    box->close();
+            });
+        });
+        const int answer =
+            forms::msgBox(QStringLiteral("Do You Really Want To Delete This Image?"), forms::vbYesNoCancel);
+        QCOMPARE(activeAfterLeaving, QByteArray("QMessageBox"));
+        QCOMPARE(answer, forms::vbYes);
+        settle();
+    }
+
     void closeBoxUnloads()
     {
         auto& a = form<WindowA>();

@@ -1,0 +1,150 @@
+#include "platform/forms/AssistiveGuard.h"
+
+#include "platform/forms/BlockedByBox.h"
+#include "platform/forms/Log.h"
+
+#include <QAccessibleInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+// Where an application keeps its accessible objects on the accessibility bus,
+// one path below it per object, named by the object's number.
+const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+
+// The calls that only read: they are answered whatever a box blocks, so a
+// screen reader can still tell what lies behind the box.
+bool onlyReads(const QDBusMessage& call)
+{
+    const QString interface = call.interface();
+    const QString member = call.member();
+    if (interface == QLatin1String("org.freedesktop.DBus.Properties"))
+        return member != QLatin1String("Set");
+    if (interface == QLatin1String("org.freedesktop.DBus.Introspectable")
+        || interface == QLatin1String("org.a11y.atspi.Accessible")
+        || interface == QLatin1String("org.a11y.atspi.Application")
+        || interface == QLatin1String("org.a11y.atspi.Collection"))
+        return true;
+    return member.startsWith(QLatin1String("Get")) || member.startsWith(QLatin1String("Is"))
+           || member == QLatin1String("Contains") || member == QLatin1String("CopyText");
+}
+
+// The widget a call reaches: the object's own, or for the parts the toolkit
+// describes without a widget of their own (a tab, a list's row, a menu item)
+// the widget they belong to.
+QWidget* widgetCalled(const QString& path)
+{
+    if (!path.startsWith(accessiblePath + QLatin1Char('/')))
+        return nullptr;
+    bool isNumber = false;
+    const QAccessible::Id id = path.mid(accessiblePath.size() + 1).toUInt(&isNumber);
+    if (!isNumber) // the application itself
+        return nullptr;
+    QAccessibleInterface* object = QAccessible::accessibleInterface(id);
+    for (int depth = 0; object && object->isValid() && depth < 64; ++depth, object = object->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(object->object()))
+            return widget;
+    }
+    return nullptr;
+}
+
+class Guard : public QDBusVirtualObject {
+    Q_OBJECT
+public:
+    Guard(QDBusVirtualObject& toolkit, QObject* parent) : QDBusVirtualObject(parent), toolkit_(&toolkit) {}
+
+    QString introspect(const QString& path) const override { return toolkit_ ? toolkit_->introspect(path) : QString(); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.type() == QDBusMessage::MethodCallMessage && !onlyReads(message)) {
+            if (const QWidget* widget = widgetCalled(message.path()); widget && blockedByBox(*widget)) {
+                qCDebug(formsLog).noquote() << "Refused" << message.interface() << message.member() << "on" << widget
+                                            << "of" << widget->window() << "behind a box";
+                refuse(message, connection);
+                return true;
+            }
+        }
+        return toolkit_ && toolkit_->handleMessage(message, connection);
+    }
+
+private:
+    // Answered as a call the object could not carry out: the acting calls
+    // answer false, a property that cannot be set answers an error.
+    static void refuse(const QDBusMessage& call, const QDBusConnection& connection)
+    {
+        if (!call.isReplyRequired())
+            return;
+        if (call.interface() == QLatin1String("org.freedesktop.DBus.Properties"))
+            connection.send(call.createErrorReply(QDBusError::AccessDenied,
+                                                  QStringLiteral("The window waits for the answer to its box.")));
+        else
+            connection.send(call.createReply(false));
+    }
+
+    QPointer<QDBusVirtualObject> toolkit_;
+};
+
+} // namespace
+
+bool guardAssistiveCalls(const QDBusConnection& connection, QObject& owner)
+{
+    if (!connection.isConnected())
+        return false;
+    QObject* registered = connection.objectRegisteredAt(accessiblePath);
+    if (qobject_cast<Guard*>(registered))
+        return true;
+    auto* toolkit = qobject_cast<QDBusVirtualObject*>(registered);
+    if (!toolkit)
+        return false;
+    QDBusConnection bus(connection);
+    bus.unregisterObject(accessiblePath);
+    auto* guard = new Guard(*toolkit, &owner);
+    if (bus.registerVirtualObject(accessiblePath, guard, QDBusConnection::SubPath))
+        return true;
+    // Left as it was rather than without any object.
+    delete guard;
+    bus.registerVirtualObject(accessiblePath, toolkit, QDBusConnection::SubPath);
+    return false;
+}
+
+AssistiveGuardian::AssistiveGuardian(QObject* parent) : QObject(parent)
+{
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &AssistiveGuardian::guard, Qt::QueuedConnection);
+}
+
+AssistiveGuardian::~AssistiveGuardian()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void AssistiveGuardian::accessibilityActiveChanged(bool active)
+{
+    // The toolkit puts its object on the bus right after it says so.
+    if (active)
+        QMetaObject::invokeMethod(this, &AssistiveGuardian::guard, Qt::QueuedConnection);
+}
+
+void AssistiveGuardian::guard()
+{
+    // The toolkit's own connection to the accessibility bus, by its name. Its
+    // object is there once it says assistive technology is on; without it a
+    // screen reader could act behind a box again.
+    if (guardAssistiveCalls(QDBusConnection(QStringLiteral("a11y")), *this))
+        qCDebug(formsLog) << "Assistive calls on windows behind a box are refused";
+    else
+        qCWarning(formsLog) << "Assistive technology is on, but its calls on windows behind a box cannot be refused:"
+                            << "the accessibility bus holds no object of the toolkit to guard";
+}
+
+} // namespace forms
+
+#include "AssistiveGuard.moc"

@@ -1,0 +1,278 @@
+#include "platform/forms/AssistiveGuard.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/TabControl.h"
+#include "platform/forms/TextBox.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusServer>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
+
+QString pathOf(QAccessibleInterface* object)
+{
+    return accessiblePath + QLatin1Char('/') + QString::number(QAccessible::uniqueId(object));
+}
+
+QString pathOf(QObject* object)
+{
+    return pathOf(QAccessible::queryAccessibleInterface(object));
+}
+
+// The toolkit's object on the accessibility bus, as far as these tests need
+// it: it carries out a call on the accessible object the path names, as the
+// toolkit's own does, and answers true.
+class ToolkitObject : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& call, const QDBusConnection& connection) override
+    {
+        QAccessibleInterface* object =
+            QAccessible::accessibleInterface(call.path().section(QLatin1Char('/'), -1).toUInt());
+        if (!object)
+            return false;
+        const QString member = call.member();
+        const QVariantList args = call.arguments();
+        QVariant answer = true;
+        if (member == QLatin1String("DoAction")) {
+            const QStringList names = object->actionInterface()->actionNames();
+            object->actionInterface()->doAction(names.value(args.value(0).toInt()));
+        } else if (member == QLatin1String("GrabFocus")) {
+            object->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        } else if (member == QLatin1String("SetTextContents")) {
+            object->editableTextInterface()->replaceText(0, object->textInterface()->characterCount(),
+                                                         args.value(0).toString());
+        } else if (member == QLatin1String("Set")) { // the value, the one property set here
+            object->valueInterface()->setCurrentValue(args.value(2).value<QDBusVariant>().variant());
+            connection.send(call.createReply());
+            return true;
+        } else if (member == QLatin1String("GetName")) {
+            answer = object->text(QAccessible::Name);
+        } else {
+            return false;
+        }
+        connection.send(call.createReply(answer));
+        return true;
+    }
+};
+
+// A window of controls that assistive technology acts on.
+struct Window {
+    Window()
+        : canvas(new QWidget(&window)), button(new forms::CommandButton(canvas, QStringLiteral("&Next"))),
+          check(new forms::CheckBox(canvas, QStringLiteral("Level 1"))), text(new forms::TextBox(canvas)),
+          slider(new forms::Slider(canvas)), tabs(new forms::TabControl(canvas)),
+          title(window.menuBar(), QStringLiteral("&File")), item(&title, QStringLiteral("&Next Question"))
+    {
+        window.setCentralWidget(canvas);
+        check->move(0, 40);
+        text->setGeometry(0, 80, 100, 30);
+        slider->setGeometry(0, 120, 100, 30);
+        slider->setMax(10);
+        tabs->setGeometry(0, 160, 200, 100);
+        tabs->addPage(QStringLiteral("Picture"));
+        tabs->addPage(QStringLiteral("Video"));
+        QObject::connect(button, &forms::CommandButton::click, [this] { ++clicks; });
+        QObject::connect(&item, &forms::Menu::click, [this] { ++chosen; });
+        window.resize(300, 300);
+        window.show();
+    }
+
+    QMainWindow window;
+    QWidget* canvas;
+    forms::CommandButton* button;
+    forms::CheckBox* check;
+    forms::TextBox* text;
+    forms::Slider* slider;
+    forms::TabControl* tabs;
+    forms::Menu title;
+    forms::Menu item;
+    int clicks = 0;
+    int chosen = 0;
+};
+
+// What a call does: where it goes, and what it changes in the window.
+struct Action {
+    std::function<QString(Window&)> path;
+    QString interface;
+    QString member;
+    QVariantList args;
+    std::function<QString(Window&)> state;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class tst_AssistiveGuard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server_.isConnected());
+        connect(&server_, &QDBusServer::newConnection, this, [this](const QDBusConnection& c) { caller_ = c; });
+        toolkitSide_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToPeer(server_.address(), QStringLiteral("toolkit side")));
+        QVERIFY(toolkitSide_->isConnected());
+        QTRY_VERIFY(caller_.isConnected());
+        QVERIFY(toolkitSide_->registerVirtualObject(accessiblePath, &toolkit_, QDBusConnection::SubPath));
+        QVERIFY(forms::guardAssistiveCalls(*toolkitSide_, guards_));
+        QVERIFY(forms::guardAssistiveCalls(*toolkitSide_, guards_)); // found in place
+        forms::Dialogs::setCurrent(&dialogs_);
+    }
+
+    void cleanupTestCase()
+    {
+        forms::Dialogs::setCurrent(nullptr);
+        toolkitSide_.reset();
+        QDBusConnection::disconnectFromPeer(QStringLiteral("toolkit side"));
+    }
+
+    // Behind a box, a call that would act on the window is answered as not
+    // done and changes nothing, while the window can still be read and the
+    // box's own buttons work; once the box has gone the same call acts.
+    void actionsBehindABoxAreRefused_data()
+    {
+        QTest::addColumn<Action>("action");
+        const auto pathTo = [](auto member) {
+            return [member](Window& w) { return pathOf(w.*member); };
+        };
+        const QVariantList first = {0};
+        QTest::newRow("press a button")
+            << Action{pathTo(&Window::button), actionInterface, QStringLiteral("DoAction"), first,
+                      [](Window& w) { return QString::number(w.clicks); }};
+        QTest::newRow("toggle a check box")
+            << Action{pathTo(&Window::check), actionInterface, QStringLiteral("DoAction"), first,
+                      [](Window& w) { return QString::number(w.check->value()); }};
+        QTest::newRow("set a text")
+            << Action{[](Window& w) { return pathOf(w.text->findChild<QLineEdit*>()); },
+                      QStringLiteral("org.a11y.atspi.EditableText"), QStringLiteral("SetTextContents"),
+                      {QStringLiteral("typed")}, [](Window& w) { return w.text->text(); }};
+        QTest::newRow("set a value")
+            << Action{pathTo(&Window::slider), QStringLiteral("org.freedesktop.DBus.Properties"),
+                      QStringLiteral("Set"),
+                      {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                       QVariant::fromValue(QDBusVariant(7.0))},
+                      [](Window& w) { return QString::number(w.slider->value()); }};
+        QTest::newRow("choose a tab")
+            << Action{[](Window& w) { return pathOf(QAccessible::queryAccessibleInterface(w.tabs->tabBar())->child(1)); },
+                      actionInterface, QStringLiteral("DoAction"), first,
+                      [](Window& w) { return QString::number(w.tabs->currentIndex()); }};
+        QTest::newRow("choose a menu item")
+            << Action{[](Window& w) { return pathOf(QAccessible::queryAccessibleInterface(w.title.menu())->child(0)); },
+                      actionInterface, QStringLiteral("DoAction"), first,
+                      [](Window& w) { return QString::number(w.chosen); }};
+        QTest::newRow("take the focus")
+            << Action{pathTo(&Window::button), QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"),
+                      {}, [](Window& w) { return w.window.focusWidget() == w.button ? "button" : "elsewhere"; }};
+    }
+    void actionsBehindABoxAreRefused()
+    {
+        QFETCH(Action, action);
+        Window w;
+        w.check->setFocus();
+        const QString path = action.path(w);
+        const QString before = action.state(w);
+        QDBusMessage refusal;
+        QString stateBehindBox;
+        QString nameBehindBox;
+        QTimer::singleShot(50, [&] {
+            refusal = call(path, action.interface, action.member, action.args);
+            QTest::qWait(300); // a press clicks a moment later
+            stateBehindBox = action.state(w);
+            nameBehindBox = call(path, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetName"))
+                                .arguments()
+                                .value(0)
+                                .toString();
+            pressBoxButton(QMessageBox::No);
+        });
+        const int answer = forms::msgBox(QStringLiteral("Do You Really Want To Delete This User?"),
+                                         forms::vbYesNoCancel);
+        QCOMPARE(answer, forms::vbNo);
+        QCOMPARE(stateBehindBox, before);
+        if (action.member == QLatin1String("Set"))
+            QCOMPARE(refusal.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+        else
+            QCOMPARE(refusal.arguments(), QVariantList{false});
+        QCOMPARE(nameBehindBox, QAccessible::accessibleInterface(path.section(QLatin1Char('/'), -1).toUInt())
+                                    ->text(QAccessible::Name));
+
+        QCOMPARE(call(path, action.interface, action.member, action.args).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY(action.state(w) != before);
+    }
+
+    // A box over one window of its own holds that window only.
+    void aWindowABoxDoesNotBlockActs()
+    {
+        Window held;
+        Window other;
+        QDialog box(&held.window);
+        box.setWindowModality(Qt::WindowModal);
+        box.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QVariantList first = {0};
+        QCOMPARE(call(pathOf(held.button), actionInterface, QStringLiteral("DoAction"), first).arguments(),
+                 QVariantList{false});
+        QCOMPARE(call(pathOf(other.button), actionInterface, QStringLiteral("DoAction"), first).arguments(),
+                 QVariantList{true});
+        QTRY_COMPARE(other.clicks, 1);
+        QTest::qWait(300);
+        QCOMPARE(held.clicks, 0);
+    }
+
+private:
+    // A call from assistive technology, and its answer once it has come.
+    QDBusMessage call(const QString& path, const QString& interface, const QString& member,
+                      const QVariantList& args = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(), path, interface, member);
+        message.setArguments(args);
+        QDBusPendingCall pending = caller_.asyncCall(message);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }))
+            return {};
+        return pending.reply();
+    }
+
+    void pressBoxButton(QMessageBox::StandardButton which)
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        call(pathOf(box->button(which)), actionInterface, QStringLiteral("DoAction"), {0});
+    }
+
+    QDBusServer server_;
+    QDBusConnection caller_{QString()};
+    std::unique_ptr<QDBusConnection> toolkitSide_;
+    ToolkitObject toolkit_;
+    QObject guards_;
+    forms::Dialogs dialogs_;
+};
+
+QTEST_MAIN(tst_AssistiveGuard)
+#include "tst_assistiveguard.moc"
