@@ -215,8 +215,7 @@ private slots:
         verifyNoWindow(program);
     }
 
-    // A store another cursor of the program makes on the row (the skin
-    // chooser keeps one on the flags row) reads at once.
+    // A store another cursor of the program makes on the row reads at once.
     void storeOfAnotherCursorReadsAtOnce()
     {
         const testsupport::FailOnFault faults;
