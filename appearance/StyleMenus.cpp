@@ -2,7 +2,6 @@
 
 #include "appearance/QuestionStyle.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/forms/FailureRegimes.h"
 #include "platform/forms/TextBox.h"
 #include "settings/Settings.h"
 
@@ -32,28 +31,31 @@ using StoredColor = std::optional<int> (*)();
 using ShowColor = void (*)(int);
 using SaveColor = void (*)(int);
 
-// The dialog opens on the stored colour, black when none is stored.
+// The dialog opens on the stored colour, black when none is stored. The
+// choice is stored before it is shown: a store the file refuses leaves the
+// item with its error, told as every refused setting is, and the window
+// keeps the colour the next start will show.
 void changeColor(StoredColor stored, ShowColor show, SaveColor save)
 {
-    forms::leaveOnError([&] {
-        const int now = stored().value_or(0);
-        const std::optional<int> chosen = forms::colorDialog(now);
-        if (!chosen)
-            return;
-        show(*chosen);
-        save(*chosen);
-    });
+    const int now = stored().value_or(0);
+    const std::optional<int> chosen = forms::colorDialog(now);
+    if (!chosen)
+        return;
+    save(*chosen);
+    show(*chosen);
 }
 
 } // namespace
 
+// Stored first, then shown, as the colours are.
 void changeScreenFonts()
 {
     const std::optional<forms::FontChoice> chosen = chooseScreenFont();
     if (!chosen)
         return;
-    showScreenFont({chosen->name, chosen->bold, chosen->italic, chosen->size});
-    settings::saveScreenFont({chosen->name, chosen->bold, chosen->italic, chosen->size});
+    const settings::ScreenFont font{chosen->name, chosen->bold, chosen->italic, chosen->size};
+    settings::saveScreenFont(font);
+    showScreenFont(font);
 }
 
 // Stored first, then shown: the question window, when this loads it, takes

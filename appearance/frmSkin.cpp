@@ -17,9 +17,7 @@ frmSkin::frmSkin()
     forms::shapeWindow(*this, {"frmSkin", "Change Interface Skin", QSize(520, 380), forms::Start::CentredOnScreen});
 
     using Self = frmSkin;
-    static const forms::CursorDesign<Self> cursors[] = {{&Self::Data1, "Data1", "Access"}};
-    forms::buildCursors(*this, cursors);
-    static const forms::HiddenBoxDesign<Self> hidden[] = {{&Self::txtSkin, "txtSkin", "", &Self::Data1, "skin"}};
+    static const forms::HiddenBoxDesign<Self> hidden[] = {{&Self::txtSkin, "txtSkin", ""}};
     forms::buildHiddenBoxes(*this, hidden);
 
     // The background fills the window; list, preview and button lie on it.

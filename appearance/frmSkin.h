@@ -5,9 +5,6 @@
 namespace appearance {
 class SkinBackground;
 }
-namespace data {
-class DataControl;
-}
 namespace forms {
 class CommandButton;
 class ImageBox;
@@ -25,8 +22,7 @@ class frmSkin : public forms::Form {
 public:
     frmSkin();
 
-    data::DataControl* Data1;             // Table13: the flags row, with the chooser's own copy of the pick
-    forms::TextBox* txtSkin;              // Table13.skin: the name picked last in the chooser
+    forms::TextBox* txtSkin;              // the stored skin, taken from the settings at load and kept with each pick
     forms::ListBox* List1;                // the offered skins, in the table's order
     forms::ImageBox* fxSkin;              // the picked skin's own picture
     appearance::SkinBackground* FXImage1; // the chooser's background
@@ -39,9 +35,9 @@ protected:
     void Form_Load() override;
 
 private:
-    // Stores the name in both rows and hands it to the tables of contents;
-    // a row that cannot be written is reported.
-    void storePick(const QString& name);
+    // Stores the name as the skin of every window; false, after telling
+    // the user, when the row cannot be written.
+    bool storePick(const QString& name);
 };
 
 } // namespace appearance

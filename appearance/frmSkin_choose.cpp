@@ -1,19 +1,17 @@
-// Loading the chooser on the pick stored last, a click that previews and
-// stores a skin, and Exit.
+// Loading the chooser on the stored skin, a click that stores and previews
+// a skin, and Exit.
 
 #include "appearance/frmSkin.h"
 
 #include "appearance/SkinBackground.h"
 #include "appearance/SkinTable.h"
 #include "platform/core/RuntimeError.h"
-#include "platform/data/DataControl.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/ImageBox.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TextBox.h"
-#include "questiondb/Cursors.h"
 #include "settings/Settings.h"
 
 namespace appearance {
@@ -32,13 +30,15 @@ QString programFile(QLatin1String relative)
 
 } // namespace
 
-// No entry is selected: the preview shows the stored pick, if it is a skin
-// of the table. A row that cannot be read leaves the preview empty and the
-// chooser still offers every skin.
+// No entry is selected: the preview shows the skin every window paints, if
+// it is a skin of the table. The settings are its one home, whatever an
+// older copy of the program left in the flags row beside them. A row that
+// cannot be read leaves the preview empty and the chooser still offers every
+// skin.
 void frmSkin::Form_Load()
 {
     bestEffort({
-        [&] { questiondb::openCursor(*Data1, QStringLiteral("Table13")); },
+        [&] { txtSkin->setText(settings::skinName()); },
         [&] {
             for (const QString& name : skinNames())
                 List1->addItem(name);
@@ -51,20 +51,20 @@ void frmSkin::Form_Load()
     });
 }
 
-// The preview and the background show the skin at once, and the pick is
-// stored at once: the user need not find Exit for the choice to count.
+// The pick is stored at once, so the user need not find Exit for the choice
+// to count, and only then previewed: the chooser never shows a skin the
+// other windows will not paint.
 void frmSkin::List1_Click()
 {
     const QString name = List1->text();
     const Skin* skin = findSkin(name);
-    if (!skin)
+    if (!skin || !storePick(name))
         return;
     fxSkin->setPicture(programFile(skin->skinPicture));
     FXImage1->setPictureFile(programFile(skin->windowBackground));
-    storePick(name);
 }
 
-// Hands over what the chooser holds: the last pick, or the stored one when
+// Hands over what the chooser holds: the last pick, or the stored skin when
 // nothing was clicked.
 void frmSkin::Command1_Click()
 {
@@ -72,16 +72,17 @@ void frmSkin::Command1_Click()
     Unload();
 }
 
-void frmSkin::storePick(const QString& name)
+bool frmSkin::storePick(const QString& name)
 {
     try {
-        txtSkin->setText(name);
-        Data1->updateRecord();
         settings::saveSkin(name);
     } catch (const platform::RuntimeError& error) {
         forms::msgBox(QStringLiteral("The skin could not be saved.\n\n%1").arg(error.description()),
                       forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+        return false;
     }
+    txtSkin->setText(name);
+    return true;
 }
 
 } // namespace appearance

@@ -38,7 +38,7 @@ const NeededTable neededTables[] = {
     {"Table8", "Session User QuestionNumbers Score Correct Incorrect Chapter"},
     {"Table11", "skin State Images balloon Bot fontmain fontbold fontItal fontsize fontcolor backcolor"},
     {"Table12", "Call Answer QNUM Question A B C D E Chapter X Memo Page FF Elephant Clone Right Wrong Score Total"},
-    {"Table13", "AgentInstall skin"},
+    {"Table13", "AgentInstall"},
 };
 
 QStringList columnsOf(const NeededTable& table)

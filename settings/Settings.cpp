@@ -30,7 +30,37 @@ void saveSetting(const QString& field, const QString& text)
     store().write(Row::Settings, {{field, text}});
 }
 
+// The four font fields with the texts the row keeps the font in.
+Fields fontFieldValues(const ScreenFont& font)
+{
+    const QStringList texts = screenFontTexts(font);
+    Fields values;
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        values.emplace_back(fontFields[index], texts[index]);
+    return values;
+}
+
 } // namespace
+
+// A bank without its rows starts as a fresh one: the answer button, the
+// character with its balloon and pictures, the reset's font in black on
+// white, no skin (every window keeps its own look until one is picked), and
+// the speech components still to be installed.
+Fields defaultRow(Row row)
+{
+    if (row == Row::Flags)
+        return {{agentInstallField, QString(markers::agentNotInstalled)}};
+    Fields fields = {
+        {stateField, QString(answerModeWord(AnswerMode::UseAnswer))},
+        {imagesField, QString(markers::settingOn)},
+        {balloonField, QString(markers::settingOn)},
+        {fontColorField, QString::number(0)},
+        {canvasColorField, QString::number(0xFFFFFF)},
+    };
+    const Fields font = fontFieldValues(defaultScreenFont());
+    fields.insert(fields.end(), font.begin(), font.end());
+    return fields;
+}
 
 std::optional<AnswerMode> answerMode()
 {
@@ -105,11 +135,7 @@ StoredFont screenFont()
 
 void saveScreenFont(const ScreenFont& font)
 {
-    const QStringList texts = screenFontTexts(font);
-    std::vector<std::pair<QString, QVariant>> values;
-    for (qsizetype index = 0; index < texts.size(); ++index)
-        values.emplace_back(fontFields[index], texts[index]);
-    store().write(Row::Settings, values);
+    store().write(Row::Settings, fontFieldValues(font));
 }
 
 void resetScreenFonts()

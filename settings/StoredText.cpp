@@ -1,5 +1,6 @@
 #include "settings/StoredText.h"
 
+#include "platform/forms/Appearance.h"
 #include "settings/Markers.h"
 
 #include <cmath>
@@ -71,9 +72,11 @@ StoredFont storedScreenFont(const QStringList& fields)
     };
     font.bold = readBoolean(1);
     font.italic = readBoolean(2);
+    // A size the windows refuse would fail every window and dialog that
+    // took it; it reads as none, so the default's size stands in.
     bool ok = false;
     const double size = fields.value(3).trimmed().toDouble(&ok);
-    if (ok && size > 0 && std::isfinite(size))
+    if (ok && size > 0 && size <= forms::largestFontSize)
         font.size = size;
     return font;
 }

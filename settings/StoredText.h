@@ -23,7 +23,8 @@ std::optional<bool> storedChoice(const QString& text, QLatin1StringView on, QLat
 
 // The font as the row keeps it in four texts: the name (blanks around it
 // dropped), bold and italic as "True"/"False" in any case or a number (0 is
-// false), the size in points (above 0); none for a field that does not read.
+// false), the size in points (above 0, up to the largest the windows take);
+// none for a field that does not read.
 StoredFont storedScreenFont(const QStringList& fields);
 // The four texts the row keeps a font in: "True"/"False", and the size in
 // single precision ("8", "10.5").

@@ -214,16 +214,21 @@ void App::destroyUnloaded()
 
 void App::storePendingEdits()
 {
-    for (auto& [type, window] : forms_)
-        window->storePendingEdits(Form::PendingRows::ExistingOnly);
+    storePendingEdits(Form::StoreFailures::Told);
 }
 
-void App::end()
+void App::storePendingEdits(Form::StoreFailures failures)
+{
+    for (auto& [type, window] : forms_)
+        window->storePendingEdits(Form::PendingRows::ExistingOnly, failures);
+}
+
+void App::end(Ending how)
 {
     if (ended_)
         return;
     ended_ = true;
-    storePendingEdits();
+    storePendingEdits(how == Ending::BySignal ? Form::StoreFailures::Logged : Form::StoreFailures::Told);
     for (auto& [type, window] : forms_)
         window->hide();
     active_ = nullptr;

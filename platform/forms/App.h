@@ -64,9 +64,13 @@ public:
     // The program's active window, or none.
     Form* activeForm() const { return active_; }
 
+    // Who ends the program: the user, who is told of changes that could not
+    // be stored, or an ending signal, which waits on nobody: such changes are
+    // logged with their reason.
+    enum class Ending { ByUser, BySignal };
     // Ends the program: stores what the windows' bound boxes still hold for
     // existing rows, then leaves the event loop. No unload steps run.
-    void end();
+    void end(Ending how = Ending::ByUser);
     // The store part of end(); the program goes on.
     void storePendingEdits();
     bool ended() const { return ended_; }
@@ -85,6 +89,7 @@ private:
     void activateNextAfter(Form& leaving);
     std::map<std::type_index, std::unique_ptr<Form>>::iterator find(Form& form);
     void destroyUnloaded();
+    void storePendingEdits(Form::StoreFailures failures);
 
     QString path_;
     std::unique_ptr<Dialogs> dialogs_;

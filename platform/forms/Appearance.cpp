@@ -62,7 +62,7 @@ void setFontNameOf(QWidget& control, const QString& name)
 
 void setFontSizeOf(QWidget& control, double points)
 {
-    if (!(points > 0.0) || points > 2160.0)
+    if (!(points > 0.0) || points > largestFontSize)
         throw platform::errors::invalidPropertyValue();
     QFont font = control.font();
     font.setPointSizeF(points);

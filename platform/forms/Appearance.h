@@ -18,8 +18,12 @@ void setForeColorOf(QWidget& control, int value);
 int backColorOf(const QWidget& control);
 void setBackColorOf(QWidget& control, int value);
 
-// A refused value (an empty font name, a size that is not positive) throws
-// 380 and leaves the font as it was, so a best-effort step keeps the design.
+// The largest font size in points the controls take.
+constexpr double largestFontSize = 2160.0;
+
+// A refused value (an empty font name, a size that is not positive or past
+// largestFontSize) throws 380 and leaves the font as it was, so a best-effort
+// step keeps the design.
 void setFontNameOf(QWidget& control, const QString& name);
 void setFontSizeOf(QWidget& control, double points);
 void setFontBoldOf(QWidget& control, bool on);

@@ -22,7 +22,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv), fau
     platform::ignoreFileSizeSignal();
     connect(&termination_, &TerminationSignal::received, this, [] {
         if (App::exists())
-            App::current().end();
+            App::current().end(App::Ending::BySignal);
         else
             QCoreApplication::quit();
     });

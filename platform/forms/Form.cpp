@@ -48,7 +48,7 @@ bool Form::runUnloadStep()
     return cancel == 0;
 }
 
-void Form::storePendingEdits(PendingRows rows)
+void Form::storePendingEdits(PendingRows rows, StoreFailures failures)
 {
     // A window that goes away takes what its bound boxes still hold into the
     // database first, as leaving the row would.
@@ -61,12 +61,14 @@ void Form::storePendingEdits(PendingRows rows)
             control->close();
         } catch (const platform::RuntimeError& error) {
             // The window goes anyway; the candidate must not believe the
-            // changes were kept when they were not.
-            if (Dialogs::current())
+            // changes were kept when they were not. Where nobody may be
+            // waited on, the log keeps what was lost and why.
+            if (failures == StoreFailures::Told && Dialogs::current())
                 msgBox(QStringLiteral("The changes on this window could not be saved.\n\n%1").arg(error.description()),
                        vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
             else
-                qCDebug(formsLog).noquote() << objectName() << "closed without its changes -" << error.description();
+                qCWarning(formsLog).noquote()
+                    << "The changes on" << objectName() << "could not be saved:" << error.description();
         }
     }
 }

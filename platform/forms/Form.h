@@ -54,7 +54,10 @@ private:
     void runActivate() { Form_Activate(); }
     bool runUnloadStep();
     enum class PendingRows { All, ExistingOnly };
-    void storePendingEdits(PendingRows rows = PendingRows::All);
+    // A store that fails is told in a box, or only logged where nobody may
+    // be waited on.
+    enum class StoreFailures { Told, Logged };
+    void storePendingEdits(PendingRows rows = PendingRows::All, StoreFailures failures = StoreFailures::Told);
 
     bool loaded_ = false;
     bool unloading_ = false;

@@ -16,6 +16,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using appearance::findSkin;
 using appearance::frmSkin;
 using contents::frmContents;
@@ -39,7 +41,9 @@ class tst_SkinChooser : public QObject {
         return queryValue(fixture->databasePath(), QStringLiteral("SELECT skin FROM %1").arg(QLatin1String(table)))
             .toString();
     }
-    // Both rows, before anything of the program has read them.
+    // Both rows, before anything of the program has read them: the flags
+    // row's skin is where older copies of the program kept a second copy of
+    // the pick, and a bank they wrote may hold another name there.
     void storeBeforeStart(const QString& settings, const QString& chooser) const
     {
         executeSql(fixture->databasePath(), QStringLiteral("UPDATE Table11 SET skin = '%1'").arg(settings));
@@ -57,8 +61,9 @@ private slots:
     void init() { fixture = std::make_unique<testsupport::QuestionWindowFixture>(); }
     void cleanup() { fixture.reset(); }
 
-    // The chooser opens on the pick it stored itself, not on the settings
-    // row's, with its own background and nothing selected.
+    // The chooser opens on the skin every window paints, whatever an older
+    // copy left in the flags row, with its own background and nothing
+    // selected; it writes nothing by opening.
     void opensOnTheStoredPick_data()
     {
         QTest::addColumn<QString>("chooserSkin");
@@ -73,7 +78,7 @@ private slots:
     {
         QFETCH(QString, chooserSkin);
         QFETCH(QString, preview);
-        storeBeforeStart(QStringLiteral("Water"), chooserSkin);
+        storeBeforeStart(chooserSkin, QStringLiteral("Water"));
         auto& chooser = form<frmSkin>();
         chooser.Show();
         QCOMPARE(chooser.txtSkin->text(), chooserSkin);
@@ -85,12 +90,14 @@ private slots:
         QCOMPARE(chooser.fxSkin->hasPicture(), !preview.isEmpty());
         QCOMPARE(chooser.FXImage1->picturePath(), images(QStringLiteral("paper2.jpg")));
         QVERIFY(chooser.FXImage1->hasPicture());
+        QCOMPARE(stored("Table11"), chooserSkin);
+        QCOMPARE(stored("Table13"), QStringLiteral("Water"));
         verifyNoBoxes();
     }
 
     // Each offered skin: its picture and its background on show, and the
-    // name in both rows of the file and in the three tables of contents at
-    // once, before any Exit.
+    // name in the settings row and for the three tables of contents at once,
+    // before any Exit; the flags row is never written beside it.
     void eachSkinPreviewsAndIsStoredAtOnce_data()
     {
         QTest::addColumn<QString>("name");
@@ -128,8 +135,9 @@ private slots:
         QCOMPARE(QFileInfo(chooser.FXImage1->picturePath()), QFileInfo(images(background)));
         QVERIFY(chooser.FXImage1->hasPicture());
         QCOMPARE(stored("Table11"), name);
-        QCOMPARE(stored("Table13"), name);
+        QCOMPARE(stored("Table13"), name == QLatin1String("Sand") ? QStringLiteral("Marble") : QStringLiteral("Sand"));
         QCOMPARE(settings::skinName(), name); // what the tables of contents take next
+        QCOMPARE(chooser.txtSkin->text(), name);
         QVERIFY(chooser.isVisible());
         verifyNoBoxes();
     }
@@ -154,7 +162,7 @@ private slots:
             chooser.close();
         QVERIFY(!fixture->app.isLoaded<frmSkin>());
         QCOMPARE(stored("Table11"), QStringLiteral("Smoke"));
-        QCOMPARE(stored("Table13"), QStringLiteral("Smoke"));
+        QCOMPARE(stored("Table13"), QStringLiteral("Water")); // the sample's, as it was
         QCOMPARE(settings::skinName(), QStringLiteral("Smoke"));
         // The next opening previews it.
         auto& again = form<frmSkin>();
@@ -163,43 +171,54 @@ private slots:
         verifyNoBoxes();
     }
 
-    // Exit with no click hands over what the chooser showed: its own stored pick.
+    // Exit with no click hands over what the chooser showed: the stored
+    // skin, not the older copy beside it.
     void exitWithoutAClickHandsOverTheShownPick()
     {
         storeBeforeStart(QStringLiteral("Water"), QStringLiteral("Marble"));
         auto& chooser = form<frmSkin>();
         chooser.Show();
         chooser.Command1->click();
-        QCOMPARE(stored("Table11"), QStringLiteral("Marble"));
-        QCOMPARE(settings::skinName(), QStringLiteral("Marble"));
+        QCOMPARE(stored("Table11"), QStringLiteral("Water"));
+        QCOMPARE(stored("Table13"), QStringLiteral("Marble"));
+        QCOMPARE(settings::skinName(), QStringLiteral("Water"));
         verifyNoBoxes();
     }
 
-    // A row the file refuses to take is reported, and nothing is handed
-    // over as if it had been stored.
+    // A pick the file refuses to take is reported, and neither previewed
+    // nor handed over as if it had been stored: the chooser goes on showing
+    // the skin the windows paint.
     void aRefusedStoreIsReported_data()
     {
-        QTest::addColumn<QString>("refusingTable");
-        QTest::newRow("the chooser's row") << "Table13";
-        QTest::newRow("the settings row") << "Table11";
+        QTest::addColumn<bool>("locked"); // by another program; else the file refuses the row
+        QTest::newRow("locked by another program") << true;
+        QTest::newRow("the row refused") << false;
     }
     void aRefusedStoreIsReported()
     {
-        QFETCH(QString, refusingTable);
-        storeBeforeStart(QStringLiteral("Water"), QStringLiteral("Water"));
+        QFETCH(bool, locked);
+        storeBeforeStart(QStringLiteral("Rock"), QStringLiteral("Rock"));
         auto& chooser = form<frmSkin>();
         chooser.Show();
-        executeSql(fixture->databasePath(),
-                   QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                       .arg(refusingTable));
+        std::optional<testsupport::RawDatabase> otherProgram;
+        if (locked) {
+            otherProgram.emplace(fixture->databasePath(), testsupport::RawDatabase::Access::ReadWrite);
+            otherProgram->execute("BEGIN EXCLUSIVE");
+        } else {
+            executeSql(fixture->databasePath(),
+                       "CREATE TRIGGER refuse BEFORE UPDATE ON Table11 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        }
         fixture->boxes.answer(forms::vbOK);
         click(chooser, QStringLiteral("Beach"));
         QCOMPARE(fixture->boxes.shown().size(), 1);
         QVERIFY(fixture->boxes.shown().first().text.startsWith(QStringLiteral("The skin could not be saved.")));
         QCOMPARE(fixture->boxes.shown().first().icon, int(forms::vbExclamation));
-        QCOMPARE(stored("Table11"), QStringLiteral("Water"));
-        // Whichever row refused, the tables of contents keep the stored skin.
-        QCOMPARE(settings::skinName(), QStringLiteral("Water"));
+        QCOMPARE(chooser.fxSkin->picturePath(), images(QStringLiteral("sk_blkpaper.jpg")));
+        QCOMPARE(chooser.FXImage1->picturePath(), images(QStringLiteral("paper2.jpg")));
+        QCOMPARE(chooser.txtSkin->text(), QStringLiteral("Rock"));
+        otherProgram.reset();
+        QCOMPARE(stored("Table11"), QStringLiteral("Rock"));
+        QCOMPARE(settings::skinName(), QStringLiteral("Rock"));
         verifyNoBoxes();
     }
 

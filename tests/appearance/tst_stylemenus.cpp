@@ -2,6 +2,8 @@
 #include "support/ProgramFixture.h"
 
 #include "contents/frmContents.h"
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
@@ -9,6 +11,8 @@
 #include "settings/Settings.h"
 
 #include <QtTest>
+
+#include <optional>
 
 using contents::frmContents;
 using forms::form;
@@ -269,6 +273,63 @@ private slots:
             QCOMPARE(storedFields(), fieldsBefore);
             QCOMPARE(lookOf(w), lookBefore);
         }
+        verifyNoBoxes();
+    }
+
+    // A choice the file will not take is not shown either: the item fails
+    // with the file's error, which the program tells as it tells every
+    // refused setting, and the window keeps the look the file still holds,
+    // so what the user sees is what the next start shows.
+    void aRefusedStoreShowsNothing_data()
+    {
+        QTest::addColumn<Item>("item");
+        QTest::addColumn<bool>("locked"); // by another program; else the file refuses the row
+        QTest::addColumn<bool>("shown");  // the question window on show; else loaded and hidden
+        for (const bool locked : {true, false}) {
+            const char* why = locked ? "locked" : "refused";
+            QTest::addRow("fonts, %s", why) << Item::Fonts << locked << true;
+            QTest::addRow("font colour, %s", why) << Item::FontColor << locked << true;
+            QTest::addRow("canvas, %s", why) << Item::Canvas << locked << true;
+        }
+        QTest::newRow("canvas, locked, window hidden") << Item::Canvas << true << false;
+    }
+    void aRefusedStoreShowsNothing()
+    {
+        QFETCH(Item, item);
+        QFETCH(bool, locked);
+        QFETCH(bool, shown);
+        storeStartingStyle();
+        form<frmContents>(); // the menu's window, loaded before the file is locked
+        auto& w = form<frmMain>();
+        if (shown)
+            w.Show();
+        const QStringList fieldsBefore = storedFields();
+        const QStringList lookBefore = lookOf(w);
+        std::optional<testsupport::RawDatabase> otherProgram;
+        if (locked) {
+            otherProgram.emplace(fixture->databasePath(), testsupport::RawDatabase::Access::ReadWrite);
+            otherProgram->execute("BEGIN EXCLUSIVE");
+        } else {
+            testsupport::executeSql(fixture->databasePath(),
+                                    "CREATE TRIGGER refuse BEFORE UPDATE ON Table11 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        }
+        if (item == Item::Fonts)
+            fixture->boxes.chooseFont({QStringLiteral("DejaVu Serif"), 14, true, false});
+        else
+            fixture->boxes.chooseColor(0xFF0000);
+
+        try {
+            run(item);
+            QFAIL("the refused store was passed over");
+        } catch (const platform::RuntimeError& error) {
+            if (locked)
+                QCOMPARE(error.number(), platform::errors::locked.number);
+        }
+
+        otherProgram.reset();
+        QCOMPARE(storedFields(), fieldsBefore);
+        QCOMPARE(lookOf(w), lookBefore);
+        QCOMPARE(w.isVisible(), shown);
         verifyNoBoxes();
     }
 

@@ -2,9 +2,11 @@
 #include "support/FileQuery.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramFolder.h"
+#include "support/WriteProtection.h"
 
 #include "contents/frmContents.h"
 #include "contents/frmContentsBank.h"
+#include "platform/core/Errors.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -18,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using contents::frmContents;
 using contents::frmContents2;
@@ -186,28 +189,121 @@ private slots:
         verifyNoWindow(program);
     }
 
-    // Without its row (or without any database) a setting reads as nothing
-    // chosen, and a writer fails, storing nothing.
-    void missingRow_data()
+    // A bank without a settings row gets it with the defaults as soon as the
+    // store opens it, or with the first store when the file could not take
+    // it then (locked by another program): from then on every setting reads
+    // and stores as in any bank, and each row stays one row.
+    void aMissingRowIsMadeWithTheDefaults_data()
+    {
+        QTest::addColumn<QString>("deletion");
+        QTest::addColumn<bool>("lockedAtOpening");
+        QTest::newRow("both rows") << "DELETE FROM Table11; DELETE FROM Table13" << false;
+        QTest::newRow("the settings row") << "DELETE FROM Table11" << false;
+        QTest::newRow("the flags row") << "DELETE FROM Table13" << false;
+        QTest::newRow("both rows, locked at opening") << "DELETE FROM Table11; DELETE FROM Table13" << true;
+    }
+    void aMissingRowIsMadeWithTheDefaults()
+    {
+        QFETCH(QString, deletion);
+        QFETCH(bool, lockedAtOpening);
+        const testsupport::FailOnFault faults;
+        const testsupport::ProgramFolder folder;
+        testsupport::executeSql(folder.databasePath(), deletion);
+        const QString db = folder.databasePath();
+        const auto count = [&](const char* table) {
+            return queryValue(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+        };
+        forms::App program(folder.path());
+        {
+            std::optional<testsupport::RawDatabase> otherProgram;
+            if (lockedAtOpening) {
+                otherProgram.emplace(db, testsupport::RawDatabase::Access::ReadWrite);
+                otherProgram->execute("BEGIN EXCLUSIVE");
+            }
+            settings::answerMode();
+            settings::agentInstalled();
+        }
+        if (!lockedAtOpening) {
+            QCOMPARE(count("Table11"), 1);
+            QCOMPARE(count("Table13"), 1);
+            if (deletion.contains(QLatin1String("Table11"))) {
+                QCOMPARE(settings::skinName(), QString()); // no skin: every window keeps its own look
+                QCOMPARE(settings::answerMode(), AnswerMode::UseAnswer);
+                QCOMPARE(settings::balloonShown(), true);
+                QCOMPARE(settings::imagesShown(), true);
+                QCOMPARE(fontValue(settings::screenFont().orDefault()), fontValue(settings::defaultScreenFont()));
+                QCOMPARE(settings::screenFont().name, settings::defaultScreenFont().name);
+                QCOMPARE(settings::fontColor(), 0);
+                QCOMPARE(settings::canvasColor(), 0xFFFFFF);
+            }
+            if (deletion.contains(QLatin1String("Table13")))
+                QCOMPARE(settings::agentInstalled(), false); // test bank 1 offers the installer
+        }
+
+        settings::saveSkin(QStringLiteral("Marble"));
+        settings::saveAnswerMode(AnswerMode::Turbo);
+        settings::saveScreenFont({QStringLiteral("DejaVu Serif"), true, false, 12});
+        settings::saveCanvasColor(255);
+        settings::saveAgentInstalled();
+
+        QCOMPARE(count("Table11"), 1);
+        QCOMPARE(count("Table13"), 1);
+        QCOMPARE(stored(db, "Table11", "skin"), QStringLiteral("Marble"));
+        QCOMPARE(stored(db, "Table11", "State"), QStringLiteral("Turbo"));
+        QCOMPARE(stored(db, "Table11", "fontmain"), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(stored(db, "Table11", "backcolor"), QStringLiteral("255"));
+        QCOMPARE(stored(db, "Table13", "AgentInstall"), QStringLiteral("Yes"));
+        // A made row holds the defaults in the fields no store has written,
+        // also when the first store made it.
+        if (deletion.contains(QLatin1String("Table11"))) {
+            QCOMPARE(stored(db, "Table11", "balloon"), QStringLiteral("yes"));
+            QCOMPARE(stored(db, "Table11", "Images"), QStringLiteral("yes"));
+            QCOMPARE(stored(db, "Table11", "fontcolor"), QStringLiteral("0"));
+        }
+        verifyNoWindow(program);
+    }
+
+    // Where the row cannot be made, a setting reads as nothing chosen, and a
+    // store fails with the file's own reason, never as a row that is not
+    // there, storing nothing.
+    void aRowThatCannotBeMadeRefusesWithItsReason_data()
     {
         QTest::addColumn<bool>("database");
-        QTest::newRow("rows deleted") << true;
-        QTest::newRow("no database") << false;
+        QTest::addColumn<int>("error");
+        QTest::newRow("rows deleted, the bank read-only") << true << int(platform::errors::readOnly.number);
+        QTest::newRow("no database") << false << int(platform::errors::fileNotFound.number);
     }
-    void missingRow()
+    void aRowThatCannotBeMadeRefusesWithItsReason()
     {
         QFETCH(bool, database);
+        QFETCH(int, error);
         const testsupport::FailOnFault faults;
         const testsupport::ProgramFolder folder(database);
         if (database)
             testsupport::executeSql(folder.databasePath(), "DELETE FROM Table11; DELETE FROM Table13");
+        std::optional<testsupport::WriteProtection> readOnly;
+        if (database)
+            readOnly.emplace(folder.databasePath());
         forms::App program(folder.path());
         QCOMPARE(settings::skinName(), QString());
         QCOMPARE(settings::answerMode(), std::nullopt);
         QCOMPARE(settings::agentInstalled(), std::nullopt);
         QCOMPARE(settings::screenFont().name, std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveSkin(QStringLiteral("Marble")));
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, settings::saveAgentInstalled());
+        const std::function<void()> writers[] = {
+            [] { settings::saveSkin(QStringLiteral("Marble")); },
+            [] { settings::saveCanvasColor(255); },
+            [] { settings::saveScreenFont(settings::defaultScreenFont()); },
+            [] { settings::saveAgentInstalled(); },
+        };
+        for (const auto& write : writers) {
+            try {
+                write();
+                QFAIL("a store without its row passed");
+            } catch (const platform::RuntimeError& refused) {
+                QCOMPARE(refused.number(), error);
+            }
+        }
+        readOnly.reset();
         if (database) {
             QCOMPARE(queryValue(folder.databasePath(), "SELECT COUNT(*) FROM Table11").toInt(), 0);
             QCOMPARE(queryValue(folder.databasePath(), "SELECT COUNT(*) FROM Table13").toInt(), 0);
@@ -215,8 +311,7 @@ private slots:
         verifyNoWindow(program);
     }
 
-    // A store another cursor of the program makes on the row (the skin
-    // chooser keeps one on the flags row) reads at once.
+    // A store another cursor of the program makes on the row reads at once.
     void storeOfAnotherCursorReadsAtOnce()
     {
         const testsupport::FailOnFault faults;

@@ -79,6 +79,16 @@ private slots:
                                                      << 9.0;
         QTest::newRow("negative size") << QStringList({"Arial", "False", "False", "-4"}) << "Arial" << false << false
                                        << 8.0;
+        // The windows take sizes up to 2160 points; a larger one would refuse
+        // every dialog and window that took it.
+        QTest::newRow("the largest size") << QStringList({"Arial", "False", "False", "2160"}) << "Arial" << false
+                                          << false << 2160.0;
+        QTest::newRow("past the largest size") << QStringList({"Arial", "False", "False", "2160.5"}) << "Arial" << false
+                                               << false << 8.0;
+        QTest::newRow("a hundred thousand") << QStringList({"Arial", "False", "False", "100000"}) << "Arial" << false
+                                            << false << 8.0;
+        QTest::newRow("past every int") << QStringList({"Arial", "False", "False", "1e308"}) << "Arial" << false
+                                        << false << 8.0;
     }
     void storedScreenFont()
     {

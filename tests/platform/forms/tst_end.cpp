@@ -170,6 +170,47 @@ private slots:
                  QStringLiteral("T"));
     }
 
+    // An ending signal waits on nobody: with the bank locked by another
+    // program the pick on screen cannot be stored, and the program says so
+    // in its log, with the reason, and ends instead of asking the user.
+    void terminationWithAFailingStoreEndsAndLogs_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationWithAFailingStoreEndsAndLogs()
+    {
+        QFETCH(int, signalNumber);
+        testsupport::ProgramFixture program;
+        const QString before =
+            testsupport::queryValue(program.databasePath(), "SELECT Snoop FROM table1 ORDER BY rowid LIMIT 1").toString();
+        QVERIFY(before != QLatin1String("T"));
+        QProcess running;
+        const QString problem = startMarksWindow(running, program.folder.path(), {});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        {
+            const testsupport::RawDatabase otherProgram(program.databasePath(),
+                                                        testsupport::RawDatabase::Access::ReadWrite);
+            otherProgram.execute("BEGIN EXCLUSIVE");
+            QCOMPARE(::kill(pid_t(running.processId()), signalNumber), 0);
+            const bool ended = running.waitForFinished(10000);
+            if (!ended) {
+                running.kill();
+                running.waitForFinished();
+            }
+            QVERIFY2(ended, "still running 10 s after the signal");
+        }
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.exitCode(), 0);
+        const QString log = QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(log.contains(QLatin1String("could not be saved")) && log.contains(QLatin1String("locked")),
+                 qPrintable(log));
+        QCOMPARE(testsupport::queryValue(program.databasePath(), "SELECT Snoop FROM table1 ORDER BY rowid LIMIT 1").toString(),
+                 before);
+    }
+
     // A signal the program was started with ignored (nohup, a job in the
     // background) stays ignored: the program runs on, and the SIGTERM sent
     // after it ends it in order.
