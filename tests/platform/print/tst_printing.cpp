@@ -261,12 +261,7 @@ void PrintingTest::longNames()
     printer.setOutputFileName(path);
     if (refusal.isEmpty()) {
         const auto printed = [&](int questions) {
-            try {
-                print::printDocument(testOf(questions), printer);
-                return QString();
-            } catch (const platform::RuntimeError& failure) {
-                return failure.description();
-            }
+            return testsupport::failureOf([&] { print::printDocument(testOf(questions), printer); });
         };
         QCOMPARE(printed(1), QString());
         QCOMPARE(pdfPages(path), 1);

@@ -1,6 +1,7 @@
 #include "LongNames.h"
 #include "SampleDocuments.h"
 #include "SealedBytes.h"
+#include "support/ErrorOf.h"
 #include "support/FullDisk.h"
 
 #include "platform/core/Errors.h"
@@ -344,17 +345,9 @@ void SavedTestFileTest::longNames()
     print::PrintControl control;
     control.replaceDocument(printtest::mixedDocument());
     if (refusal.isEmpty()) {
-        const auto saved = [&] {
-            try {
-                control.save(path);
-                return QString();
-            } catch (const platform::RuntimeError& failure) {
-                return failure.description();
-            }
-        };
-        QCOMPARE(saved(), QString());
+        QCOMPARE(testsupport::failureOf([&] { control.save(path); }), QString());
         // Once more, over the file now there.
-        QCOMPARE(saved(), QString());
+        QCOMPARE(testsupport::failureOf([&] { control.save(path); }), QString());
         print::PrintControl other;
         other.load(path);
         QVERIFY(other.document() == control.document());
