@@ -55,7 +55,7 @@ std::vector<PrintedRecord> readSetRecords(questionsets::QuestionSet& set)
         record.pictureName = boxText(row[pictureAt]);
         records.push_back(std::move(record));
     }
-    if (!records.empty())
+    if (!records.empty() && !set.changesWaiting())
         set.toFirstRecord();
     return records;
 }

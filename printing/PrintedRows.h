@@ -26,10 +26,12 @@ struct PrintedRecord {
     QString pictureName;
 };
 
-// The records of the set, first to last, as the set reads them through its
-// cursor (questionsets::QuestionSet::rows): each value as a box bound to its
-// field would show it. The set then stands on its first record, where the
-// printed products have always left it; an empty set gives none and stays as
+// The records of the set, first to last, as stored, read through its cursor
+// (questionsets::QuestionSet::rows): each value as a box bound to its field
+// would show it. Nothing is written. The set then stands on its first
+// record, where the printed products have always left it, unless a change or
+// a new question waits on the record shown: a move would store it, so the
+// set stays there with it still waiting. An empty set gives none and stays as
 // it was.
 std::vector<PrintedRecord> readSetRecords(questionsets::QuestionSet& set);
 

@@ -59,6 +59,19 @@ QString quotedList(const QStringList& names)
     return quoted.join(QStringLiteral(", "));
 }
 
+// A table the program uses that the bank lacks; where the bank holds
+// something else under its name, the line says what.
+QString noTable(data::Connection& bank, const QString& path, const QString& name)
+{
+    const QString line = QStringLiteral("The database '%1' has no table '%2'").arg(path, name);
+    const QString kind = bank.objectKind(name);
+    if (kind.isEmpty())
+        return line + QLatin1Char('.');
+    const bool vowel = QStringLiteral("aeiou").contains(kind.front());
+    return line
+           + QStringLiteral(": '%1' is %2 %3.").arg(name, vowel ? QStringLiteral("an") : QStringLiteral("a"), kind);
+}
+
 // One line per table that is missing or lacks columns; empty when the bank
 // has all the program uses. Names match without regard to case.
 QStringList missingParts(const QString& path)
@@ -69,7 +82,7 @@ QStringList missingParts(const QString& path)
         const QString name = QString::fromLatin1(table.name);
         const data::TableInfo* found = bank->findTable(name);
         if (!found) {
-            lines.append(QStringLiteral("The database '%1' has no table '%2'.").arg(path, name));
+            lines.append(noTable(*bank, path, name));
             continue;
         }
         QStringList missing;

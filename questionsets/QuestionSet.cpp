@@ -104,17 +104,14 @@ bool QuestionSet::emptySetTest() const
     return parts_.chapter->text().isEmpty();
 }
 
-// A move stores what waits in the boxes before it leaves the record; reading
-// by place makes no move, so the waiting changes are stored here first, and
-// the rows hold what the user typed while the record shown stays where it is.
-std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields)
+// Reading by place makes no move, so nothing waiting in the boxes is stored:
+// what reads the set (the printed products) writes nothing to the bank.
+std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields) const
 {
     std::vector<Row> rows;
     if (!hasRecords())
         return rows;
-    data::DataControl& cursor = *parts_.cursor;
-    cursor.storePending(data::ValidateAction::MoveFirst);
-    const data::Recordset& records = cursor.recordset();
+    const data::Recordset& records = parts_.cursor->recordset();
     QStringList selected;
     for (const QString& field : fields)
         selected << (records.hasField(field) ? field : QString());
@@ -135,6 +132,11 @@ std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+bool QuestionSet::changesWaiting() const
+{
+    return parts_.cursor->hasWaitingChanges();
 }
 
 void QuestionSet::toFirstRecord()

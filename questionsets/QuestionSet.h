@@ -123,14 +123,18 @@ public:
     // asked.
     using Row = QList<QVariant>;
 
-    // The set's records, first to last, read through its cursor by place
-    // rather than by moving it: the record shown and its boxes stay as they
-    // are. What waits unstored in the bound boxes is stored first, as leaving
-    // the record would store it, so the rows hold what the user typed. Fields
-    // are matched without regard to case; one the set does not select, and
-    // every field of a record another cursor removed, reads Null, as a bound
-    // box shows it. An empty set, or none at all, gives no rows.
-    std::vector<Row> rows(const QStringList& fields);
+    // The set's records, first to last, as stored, read through its cursor
+    // by place rather than by moving it: nothing is written, and the record
+    // shown and its boxes stay as they are. What waits unstored in the bound
+    // boxes, and a question being added, stay waiting and are not read.
+    // Fields are matched without regard to case; one the set does not select,
+    // and every field of a record another cursor removed, reads Null, as a
+    // bound box shows it. An empty set, or none at all, gives no rows.
+    std::vector<Row> rows(const QStringList& fields) const;
+
+    // Whether a move would store or end something on the record shown: a
+    // changed box, a question being added, changes kept from a failed store.
+    bool changesWaiting() const;
 
     // The set's first record current; an empty set stays as it is.
     void toFirstRecord();

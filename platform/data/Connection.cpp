@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -43,6 +44,37 @@ OpenFiles& openFiles()
 QString errorText(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Why the file failed as the system said it ("File too large" under a file
+// size limit), where the engine's own words would only say that it failed.
+// The engine keeps the system's error for a failed journal write, but for a
+// failed write of the database file itself only with that file.
+QString systemReason(sqlite3* db)
+{
+    int error = sqlite3_system_errno(db);
+    if (error == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : errorText(db);
+}
+
+// A failure of the file itself, told by what the engine was doing with it.
+platform::RuntimeError fileFailure(sqlite3* db, int resultCode, const QString& path)
+{
+    switch (resultCode) {
+    case SQLITE_CANTOPEN:
+        return errors::cannotOpen(path, systemReason(db));
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+        return errors::cannotRead(path, systemReason(db));
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+        return errors::cannotWrite(path, systemReason(db));
+    default:
+        return errors::cannotUse(path, systemReason(db));
+    }
 }
 
 // Opens and validates without writing: the schema table must be readable.
@@ -229,6 +261,17 @@ const TableInfo* Connection::findTable(const QString& name)
     return table.get();
 }
 
+QString Connection::objectKind(const QString& name)
+{
+    Statement lookup = prepare("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE");
+    lookup.bindText(1, name);
+    if (!lookup.step())
+        return QString();
+    const QString kind = lookup.column(0).toString();
+    lookup.reset();
+    return kind;
+}
+
 Statement Connection::prepare(const QByteArray& sql)
 {
     if (auto it = idleStatements_.find(sql); it != idleStatements_.end()) {
@@ -295,7 +338,7 @@ platform::RuntimeError Connection::errorFor(int resultCode) const
         return errors::diskFull();
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-        return errors::cannotOpen(path_, errorText(db_));
+        return fileFailure(db_, resultCode, path_);
     case SQLITE_CONSTRAINT:
         return errors::duplicateOrInvalid();
     default:

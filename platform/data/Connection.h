@@ -47,6 +47,9 @@ public:
 
     // The table with this name (any case); null when the file has no such table.
     const TableInfo* findTable(const QString& name);
+    // What the file holds under this name (any case), in the engine's word:
+    // "table", "view", "index" or "trigger"; empty when it holds nothing.
+    QString objectKind(const QString& name);
 
     // A statement from the cache, prepared on first use; throws on bad SQL.
     Statement prepare(const QByteArray& sql);

@@ -168,6 +168,19 @@ bool DataControl::hasPendingChanges()
                        [this](Binding& binding) { return binding.control->dataChanged() && isWritable(binding); });
 }
 
+bool DataControl::hasWaitingChanges()
+{
+    if (!recordset_.isOpen())
+        return false;
+    return recordset_.editMode() != Recordset::EditNone || hasPendingChanges() || keepsChangesHere();
+}
+
+bool DataControl::keepsChangesHere() const
+{
+    const QString table = recordset_.tableIdentity();
+    return std::any_of(unstored_.begin(), unstored_.end(), [&](const UnstoredRow& row) { return row.table == table; });
+}
+
 bool DataControl::differsFromStored(Binding& binding)
 {
     const QVariant stored = recordset_.fieldAt(fieldOf(binding)).value();
@@ -222,10 +235,7 @@ void DataControl::settlePending(ValidateAction action)
             storeCurrent = false;
         }
     }
-    const QString table = recordset_.tableIdentity();
-    const bool keptHere =
-        std::any_of(unstored_.begin(), unstored_.end(), [&](const UnstoredRow& row) { return row.table == table; });
-    if (!storeCurrent && !keptHere)
+    if (!storeCurrent && !keepsChangesHere())
         return;
 
     const DetachedObserver detached(recordset_, this);

@@ -66,6 +66,12 @@ public:
     // that writes many rows at once and moves when it is done.
     void storePending(ValidateAction action) { settlePending(action); }
 
+    // Whether leaving the row now would store or end something: a changed
+    // bound control, a row being changed or added, or changes kept from an
+    // earlier failed store of this set's table. Work that only reads (and
+    // must write nothing) stays on the row while this holds.
+    bool hasWaitingChanges();
+
     // The window unloads: pending bound changes, and changes kept from
     // earlier failed stores, are stored (validation action 11) and the record
     // set is closed. When they cannot be stored, throws and stays open.
@@ -105,6 +111,8 @@ private:
     int fieldOf(Binding& binding);
     bool isWritable(Binding& binding);
     bool hasPendingChanges();
+    // Changes of this set's table that a failed store left to be stored later.
+    bool keepsChangesHere() const;
     bool differsFromStored(Binding& binding);
     // The changes of a row that a failed store left behind, by field name.
     struct UnstoredRow {

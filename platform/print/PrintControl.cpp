@@ -1,8 +1,8 @@
 #include "platform/print/PrintControl.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/FileBeside.h"
 #include "platform/core/Units.h"
-#include "platform/print/FileBeside.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/print/SavedTestFile.h"
 
@@ -84,16 +84,17 @@ void paintRun(const Document& document, QPagedPaintDevice& device, const PrintRu
 // The pages go to a new file beside the chosen one, which takes its place
 // only once it is whole: a full disk leaves an earlier file of that name as
 // it was, and the user is told which file and why, whichever step the disk
-// refused.
+// refused, and what became of the name.
 void printToPdf(const Document& document, QPrinter& printer, const QString& target)
 {
     const PrintRun run = chosenRun(document, printer);
-    FileBeside file(target);
+    platform::FileBeside file(target);
     const auto failure = [&]() -> QString {
         if (file.failure().isEmpty())
             return QString();
-        return QStringLiteral("the PDF file '%1' could not be written (%2); a file of that name was left as it was")
-            .arg(target, file.failure());
+        const QString left = file.replacesFile() ? QStringLiteral("the earlier file of that name was left as it was")
+                                                 : QStringLiteral("no file of that name was made");
+        return QStringLiteral("the PDF file '%1' could not be written (%2); %3").arg(target, file.failure(), left);
     };
     if (!file.failure().isEmpty())
         throw platform::errors::printerError(failure());

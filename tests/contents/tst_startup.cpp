@@ -109,7 +109,8 @@ private slots:
 
     // A bank without a table or column the program uses would show empty
     // questions or drop the answers without a word: one box names what is
-    // missing, and the bank is left as it is. Names match in any case.
+    // missing, and what stands in a table's place, and the bank is left as it
+    // is. Names match in any case.
     void bankMissingWhatTheProgramUsesIsReportedAndLeftAlone_data()
     {
         QTest::addColumn<QString>("change");
@@ -124,6 +125,9 @@ private slots:
         QTest::newRow("the voice setting")
             << "ALTER TABLE Table11 DROP COLUMN Bot" << QStringList{"'Table11'", "no column 'Bot'"};
         QTest::newRow("no users table") << "DROP TABLE Table5" << QStringList{"no table 'Table5'"};
+        QTest::newRow("the question table a view")
+            << "ALTER TABLE table1 RENAME TO kept; CREATE VIEW table1 AS SELECT * FROM kept"
+            << QStringList{"no table 'table1': 'table1' is a view."};
         QTest::newRow("names in another case")
             << "ALTER TABLE table1 RENAME COLUMN Snoop TO s; ALTER TABLE table1 RENAME COLUMN s TO SNOOP; "
                "ALTER TABLE Table11 RENAME TO t; ALTER TABLE t RENAME TO TABLE11"

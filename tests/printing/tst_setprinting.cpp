@@ -75,6 +75,16 @@ class tst_SetPrinting : public QObject {
         for (int i = 0; i < index; ++i)
             records.moveNext();
     }
+    // The product of a row: 0 the quick report, 1 the album, 2 the cards.
+    void printProduct(int product, printing::CardSide side)
+    {
+        if (product == 0)
+            printing::printQuickReport(lone->set, score, printing::PageReferences::leftOut);
+        else if (product == 1)
+            printing::printPictureAlbum(lone->set);
+        else
+            printing::printFlashCards(lone->set, side);
+    }
     void verifyOnFirstRecord(const QString& recordSource)
     {
         QCOMPARE(lone->cursor.recordset().absolutePosition(), 0);
@@ -97,13 +107,14 @@ private slots:
     void quickReportListsTheWronglyAnsweredBySetPosition();
     void albumTakesEachPictureFromThePicturesFolder();
     void cardsFollowTheSetsOrder();
+    void printingWritesNothingAndLeavesTheWaitingEdit_data();
+    void printingWritesNothingAndLeavesTheWaitingEdit();
     void emptySetIsRefusedAndStaysAsItWas_data();
     void emptySetIsRefusedAndStaysAsItWas();
 };
 
 // Picks are compared as stored: a lower-case or padded pick is a wrong one, a
-// blank is none. A question typed into the set's box and not yet stored is
-// stored first and printed as typed.
+// blank is none.
 void tst_SetPrinting::quickReportListsTheWronglyAnsweredBySetPosition()
 {
     const QStringList ids = idsOf(hoseBackwards);
@@ -117,17 +128,16 @@ void tst_SetPrinting::quickReportListsTheWronglyAnsweredBySetPosition()
     snoop(4, QStringLiteral("' ' || lower(Answer) || ' '"));
     lone->load(hoseBackwards);
     moveTo(1);
-    lone->question->setText(QStringLiteral("Which hose is typed but not stored?"));
 
     printing::printQuickReport(lone->set, score, printing::PageReferences::included);
     QVERIFY2(program->boxes.ok(), qPrintable(program->boxes.problems()));
     QVERIFY(previewShown());
-    QCOMPARE(fieldOf(QStringLiteral("Question"), ids[1]), QStringLiteral("Which hose is typed but not stored?"));
     verifyOnFirstRecord(hoseBackwards);
 
     const QString text = previewText();
     QVERIFY(text.contains(QStringLiteral("3  Questions Were Answered Incorrectly.")));
-    QVERIFY2(text.contains(QStringLiteral("2) Which hose is typed but not stored?")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("2) ") + fieldOf(QStringLiteral("Question"), ids[1]).left(25)),
+             qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("5) ") + fieldOf(QStringLiteral("Question"), ids[4]).left(25)));
     QVERIFY(text.contains(fieldOf(QStringLiteral("Memo"), ids[4]).left(25)));
     for (int position : {0, 2, 3, 5})
@@ -190,6 +200,68 @@ void tst_SetPrinting::cardsFollowTheSetsOrder()
     QVERIFY(cardOf(ids[2]) > cardOf(ids[1]));
 }
 
+// A change typed into the record shown, or a question being added, is not
+// stored by printing: the bank stays byte for byte as it was, the products
+// print the stored questions (no extra one), and the set stays on the record
+// with the typed text still waiting, as a move would store it.
+void tst_SetPrinting::printingWritesNothingAndLeavesTheWaitingEdit_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<bool>("adding");
+    for (const bool adding : {false, true}) {
+        const char* what = adding ? "new question" : "changed question";
+        QTest::addRow("quick report, %s", what) << 0 << adding;
+        QTest::addRow("album, %s", what) << 1 << adding;
+        QTest::addRow("cards, %s", what) << 2 << adding;
+    }
+}
+
+void tst_SetPrinting::printingWritesNothingAndLeavesTheWaitingEdit()
+{
+    QFETCH(int, product);
+    QFETCH(bool, adding);
+    const QStringList ids = idsOf(hoseBackwards);
+    // Every question answered wrongly, so the quick report lists them all.
+    executeSql(db(), QStringLiteral("UPDATE table1 SET Snoop = CASE WHEN Answer = 'A' THEN 'B' ELSE 'A' END"));
+    lone->load(hoseBackwards);
+    moveTo(2);
+    data::Recordset& records = lone->cursor.recordset();
+    if (adding) {
+        records.addNew();
+        lone->chapter->setText(QStringLiteral("Fire Hose"));
+    }
+    const QString typed = QStringLiteral("Which hose is typed but not stored?");
+    lone->question->setText(typed);
+    const auto bankBytes = [&] {
+        QFile file(db());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bankBytes();
+
+    printProduct(product, printing::CardSide::questions);
+    QVERIFY2(program->boxes.ok(), qPrintable(program->boxes.problems()));
+    QVERIFY(previewShown());
+
+    QCOMPARE(bankBytes(), before);
+    QCOMPARE(idsOf(hoseBackwards), ids);
+    QCOMPARE(lone->question->text(), typed);
+    QVERIFY(lone->question->dataChanged());
+    QCOMPARE(records.editMode(), adding ? int(data::Recordset::EditAdd) : int(data::Recordset::EditNone));
+    if (!adding)
+        QCOMPARE(records.absolutePosition(), 2);
+    // Every text on the pages: a card may stand below the body's area.
+    QStringList runs;
+    for (const print::Page& page : printing::printDocument().document().pages) {
+        for (const print::TextRun& run : page.runs)
+            runs << run.text;
+    }
+    const QString text = runs.join(u' ');
+    QVERIFY2(!text.contains(typed), qPrintable(text));
+    // The stored questions, the one under the typed text among them.
+    for (const QString& id : ids)
+        QVERIFY2(text.contains(fieldOf(QStringLiteral("Question"), id).left(20)), qPrintable(id));
+}
+
 // An empty set is told, shows no preview and is not moved.
 void tst_SetPrinting::emptySetIsRefusedAndStaysAsItWas_data()
 {
@@ -204,12 +276,7 @@ void tst_SetPrinting::emptySetIsRefusedAndStaysAsItWas()
     QFETCH(int, product);
     lone->load(noSet);
     program->boxes.answer(forms::vbOK);
-    if (product == 0)
-        printing::printQuickReport(lone->set, score, printing::PageReferences::leftOut);
-    else if (product == 1)
-        printing::printPictureAlbum(lone->set);
-    else
-        printing::printFlashCards(lone->set, printing::CardSide::answers);
+    printProduct(product, printing::CardSide::answers);
     QVERIFY2(program->boxes.ok(), qPrintable(program->boxes.problems()));
     QCOMPARE(program->boxes.shown().value(0).text, printing::emptySetRefusal());
     QVERIFY(!previewShown());

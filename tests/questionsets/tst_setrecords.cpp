@@ -76,18 +76,39 @@ private slots:
         QCOMPARE(lone->question->text(), shown);
     }
 
-    // What waits in a bound box is stored before the read, as leaving the
-    // record would store it, and read back with the rest.
-    void waitingChangeIsStoredFirst()
+    // Reading writes nothing: a change waiting in a bound box, or a question
+    // being added, stays waiting on screen, and the rows are the stored ones.
+    void waitingWorkStaysWaiting_data()
     {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("changed box") << false;
+        QTest::newRow("question being added") << true;
+    }
+    void waitingWorkStaysWaiting()
+    {
+        QFETCH(bool, adding);
         lone->load(hose);
         moveTo(2);
+        const QStringList before = stored(QStringLiteral("Question"));
+        auto& records = lone->cursor.recordset();
+        if (adding) {
+            records.addNew();
+            lone->chapter->setText(QStringLiteral("Fire Hose"));
+        }
         lone->question->setText(QStringLiteral("Typed, not yet stored"));
+        QVERIFY(lone->set.changesWaiting());
 
         const std::vector<Row> rows = lone->set.rows(fields);
-        QCOMPARE(rows.at(2).at(1).toString(), QStringLiteral("Typed, not yet stored"));
-        QCOMPARE(stored(QStringLiteral("Question")).at(2), QStringLiteral("Typed, not yet stored"));
-        QCOMPARE(lone->cursor.recordset().absolutePosition(), 2);
+        QCOMPARE(int(rows.size()), int(before.size()));
+        for (size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i][1].toString(), before[qsizetype(i)]);
+        QCOMPARE(stored(QStringLiteral("Question")), before);
+        QCOMPARE(records.editMode(), adding ? int(data::Recordset::EditAdd) : int(data::Recordset::EditNone));
+        if (!adding)
+            QCOMPARE(records.absolutePosition(), 2);
+        QCOMPARE(lone->question->text(), QStringLiteral("Typed, not yet stored"));
+        QVERIFY(lone->question->dataChanged());
+        QVERIFY(lone->set.changesWaiting());
     }
 
     // A record another cursor removed keeps its place and reads Null

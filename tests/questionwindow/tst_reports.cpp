@@ -73,6 +73,8 @@ private slots:
     void albumPrintsEveryQuestionWithItsPicture();
     void emptySetIsToldAndNothingShown_data();
     void emptySetIsToldAndNothingShown();
+    void printingLeavesTheQuestionBeingEdited_data();
+    void printingLeavesTheQuestionBeingEdited();
 };
 
 // Yes adds the notes to each entry, No leaves them out, Cancel prints
@@ -229,6 +231,65 @@ void tst_Reports::emptySetIsToldAndNothingShown()
     QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
     QCOMPARE(fixture->boxes.shown().last().text, printing::emptySetRefusal());
     QVERIFY(!previewShown());
+}
+
+// Printed while a question is being changed or typed in as new, the cards,
+// the quick report and the album write nothing: the bank is the same byte
+// for byte, and the window still shows the question being edited, as typed,
+// with Save the way out.
+void tst_Reports::printingLeavesTheQuestionBeingEdited_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("adding");
+    for (const bool adding : {false, true}) {
+        const char* what = adding ? "new question" : "changed question";
+        QTest::addRow("cards, %s", what) << "cards" << adding;
+        QTest::addRow("quick report, %s", what) << "quick report" << adding;
+        QTest::addRow("album, %s", what) << "album" << adding;
+    }
+}
+
+void tst_Reports::printingLeavesTheQuestionBeingEdited()
+{
+    QFETCH(QString, product);
+    QFETCH(bool, adding);
+    frmMain& w = fixture->showChapterForEditing(hose, true);
+    testsupport::QuestionWindowFixture::moveTo(w, 3);
+    if (adding)
+        w.cmdNew_Click();
+    w.txtQuestion->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(w.txtQuestion->editor(), QStringLiteral(" typed"));
+    const QString typed = w.txtQuestion->text();
+    const QString number = w.txtNum->text();
+    QVERIFY(w.cmdSave->isEnabled() && !w.cmdNext->isEnabled());
+    const auto bankBytes = [&] {
+        QFile file(db());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bankBytes();
+
+    printing::frmPackage& package = form<printing::frmPackage>();
+    if (product == QLatin1String("cards")) {
+        package.optside1->setValue(true);
+        package.Command5_Click();
+    } else if (product == QLatin1String("quick report")) {
+        fixture->boxes.answer(forms::vbNo);
+        package.Command1_Click();
+    } else {
+        package.cmdPicture2_Click();
+    }
+    QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+    QVERIFY(previewShown());
+
+    QVERIFY(bankBytes() == before);
+    QCOMPARE(w.txtQuestion->text(), typed);
+    QCOMPARE(w.txtNum->text(), number);
+    QCOMPARE(w.Data1->recordset().editMode(),
+             adding ? int(data::Recordset::EditAdd) : int(data::Recordset::EditNone));
+    if (!adding)
+        QCOMPARE(w.Data1->recordset().absolutePosition(), 3);
+    QVERIFY(w.cmdSave->isEnabled() && !w.cmdNext->isEnabled());
+    QVERIFY(!previewLines().join(u' ').contains(QStringLiteral(" typed")));
 }
 
 QTEST_MAIN(tst_Reports)

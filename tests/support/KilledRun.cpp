@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
@@ -103,6 +104,23 @@ long long writesUntilAckedOnCopy(const QString& helper, const QString& database,
         return 0;
     }
     return writesUntilAcked(helper, QStringList{copy.path()} + arguments, operations, problem);
+}
+
+QString killMidWrite(const QString& target, qint64 bytes)
+{
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/helper_file_writer");
+    QProcess process;
+    process.start(helper, {target, QString::number(bytes)});
+    if (!process.waitForStarted())
+        return helper + QStringLiteral(" did not start");
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return helper + QStringLiteral(" did not end within a minute");
+    }
+    if (process.exitStatus() != QProcess::CrashExit)
+        return QStringLiteral("the write ended on its own: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString();
 }
 
 QByteArray fileDigest(const QString& path)

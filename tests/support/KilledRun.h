@@ -37,6 +37,12 @@ long long writesUntilAcked(const QString& helper, const QStringList& arguments, 
 long long writesUntilAckedOnCopy(const QString& helper, const QString& database, const QStringList& arguments,
                                  int operations, QString* problem);
 
+// Runs helper_file_writer (beside the test): it starts writing `bytes` to a
+// new file beside `target`, as saving or printing to it would, and is killed
+// before that file takes the target's place. Empty once it was killed so;
+// otherwise why not.
+QString killMidWrite(const QString& target, qint64 bytes);
+
 // A digest of the file's bytes: a kill test compares the file as the kill
 // left it with the file after a connection that may write rolled back what
 // the kill left half done, to count the kills only the journal mended.

@@ -4,8 +4,9 @@
 // bound to fields the source lacks, number fields, and failing files.
 
 #include "DataFixture.h"
-#include "support/WriteProtection.h"
 #include "support/ErrorOf.h"
+#include "support/FullDisk.h"
+#include "support/WriteProtection.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/DataControl.h"
@@ -26,8 +27,9 @@ using testsupport::errorOf;
 namespace {
 
 // Makes the bank refuse stores until lifted: its file or folder read-only,
-// the disk full (the file may not grow), or the file held by another program
-// in the middle of a store of its own.
+// the disk full (the file may not grow), the process's file size limit
+// reached by the file or by its journal, or the file held by another program in the middle of a store of
+// its own.
 class Refusal {
 public:
     Refusal(const QString& how, const datatest::FixtureDatabase& bank) : how_(how)
@@ -36,6 +38,10 @@ public:
             protection_.emplace(bank.path());
         } else if (how == QLatin1String("read-only folder")) {
             protection_.emplace(bank.folder());
+        } else if (how == QLatin1String("file size limit")) {
+            limit_.emplace(rlim_t(QFileInfo(bank.path()).size()));
+        } else if (how == QLatin1String("file size limit, journal")) {
+            limit_.emplace(1024); // the journal's first page passes it
         } else if (how == QLatin1String("disk full")) {
             connection_ = data::Connection::open(bank.path());
             sqlite3_exec(connection_->handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
@@ -51,6 +57,7 @@ public:
     void lift()
     {
         protection_.reset();
+        limit_.reset();
         if (connection_)
             sqlite3_exec(connection_->handle(), "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr);
         connection_.reset();
@@ -64,6 +71,7 @@ public:
 private:
     QString how_;
     std::optional<testsupport::WriteProtection> protection_;
+    std::optional<testsupport::FileSizeLimit> limit_;
     std::shared_ptr<data::Connection> connection_;
     sqlite3* otherProgram_ = nullptr;
 };
@@ -358,22 +366,29 @@ private slots:
     }
 
     // A store the file refuses while the cursor leaves a row is told once per
-    // run of failures; the move goes on, the changes are kept, shown again on
-    // the row, and stored with the first store the file takes again.
+    // run of failures, in words that say why; the move goes on, the changes
+    // are kept, shown again on the row, and stored with the first store the
+    // file takes again.
     void refusedStoreKeepsTheChangesAndMovesOn_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("error");
-        QTest::newRow("read-only file") << "read-only file" << 3027;
-        QTest::newRow("read-only folder") << "read-only folder" << 3027;
-        QTest::newRow("disk full") << "disk full" << 3026;
-        QTest::newRow("in use by another program") << "in use by another program" << 3260;
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("read-only file") << "read-only file" << 3027 << QStringList{"read-only"};
+        QTest::newRow("read-only folder") << "read-only folder" << 3027 << QStringList{"read-only"};
+        QTest::newRow("disk full") << "disk full" << 3026 << QStringList{"Not enough space on disk"};
+        QTest::newRow("file size limit") << "file size limit" << 3051
+                                         << QStringList{"Cannot write to the file '", "': File too large"};
+        QTest::newRow("file size limit, journal") << "file size limit, journal" << 3051
+                                                  << QStringList{"Cannot write to the file '", "': File too large"};
+        QTest::newRow("in use by another program") << "in use by another program" << 3260 << QStringList{"locked"};
     }
 
     void refusedStoreKeepsTheChangesAndMovesOn()
     {
         QFETCH(QString, how);
         QFETCH(int, error);
+        QFETCH(QStringList, words);
         QList<data::StoreFailure> failures;
         connect(control_.get(), &data::DataControl::storeFailed, this,
                 [&](data::StoreFailure& failure) { failures.append(failure); });
@@ -394,7 +409,8 @@ private slots:
         QCOMPARE(call_->text, QString("2"));
         QCOMPARE(failures.size(), 1);
         QCOMPARE(failures[0].number, error);
-        QVERIFY(!failures[0].description.isEmpty());
+        for (const QString& word : words)
+            QVERIFY2(failures[0].description.contains(word), qPrintable(failures[0].description));
         QVERIFY(failures[0].firstInARow);
         QVERIFY(failures[0].keptForLater);
         QCOMPARE(control_->unstoredRows(), 1);

@@ -1,8 +1,10 @@
+#include "LongNames.h"
 #include "PageText.h"
 #include "Poppler.h"
 #include "SampleDocuments.h"
 #include "support/ErrorOf.h"
 #include "support/FullDisk.h"
+#include "support/KilledRun.h"
 
 #include "platform/core/Errors.h"
 #include "platform/print/PageRenderer.h"
@@ -50,6 +52,7 @@ private slots:
     void longNames_data();
     void longNames();
     void permissionsOfANewAndAnEarlierPdf();
+    void killedPrintIsClearedByTheNextPrint();
     void rendererDrawsTheDisplayList();
 
 private:
@@ -159,21 +162,26 @@ void PrintingTest::rangeOutsideTheDocumentIsRefused()
 // system's reason, whichever step the disk refuses first: making the file
 // (no name left), a new page (a document of many pages runs into the full
 // disk midway) or the end; an earlier PDF of that name stays whole, and
-// nothing else is left in its folder. Once there is room, the same print
-// replaces it.
+// nothing else is left in its folder. The refusal says what became of the
+// name: the earlier PDF kept, or none made. Once there is room, the same
+// print replaces it.
 void PrintingTest::refusedWriteKeepsTheEarlierPdf_data()
 {
     QTest::addColumn<bool>("fullFilesystem");
     QTest::addColumn<bool>("noNameLeft");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("earlier");
     const QString noSpace = QStringLiteral("No space left on device");
     const QString tooLarge = QStringLiteral("File too large");
-    QTest::newRow("start, no name left") << true << true << 1 << noSpace;
-    QTest::newRow("new page, full file system") << true << false << 400 << noSpace;
-    QTest::newRow("new page, file size limit") << false << false << 400 << tooLarge;
-    QTest::newRow("end, full file system") << true << false << 1 << noSpace;
-    QTest::newRow("end, file size limit") << false << false << 1 << tooLarge;
+    QTest::newRow("start, no name left") << true << true << 1 << noSpace << true;
+    QTest::newRow("new page, full file system") << true << false << 400 << noSpace << true;
+    QTest::newRow("new page, file size limit") << false << false << 400 << tooLarge << true;
+    QTest::newRow("end, full file system") << true << false << 1 << noSpace << true;
+    QTest::newRow("end, file size limit") << false << false << 1 << tooLarge << true;
+    QTest::newRow("start, no name left, no earlier PDF") << true << true << 1 << noSpace << false;
+    QTest::newRow("end, full file system, no earlier PDF") << true << false << 1 << noSpace << false;
+    QTest::newRow("new page, file size limit, no earlier PDF") << false << false << 400 << tooLarge << false;
 }
 
 void PrintingTest::refusedWriteKeepsTheEarlierPdf()
@@ -182,6 +190,7 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
     QFETCH(bool, noNameLeft);
     QFETCH(int, questions);
     QFETCH(QString, reason);
+    QFETCH(bool, earlier);
     testsupport::RefusingDisk disk(fullFilesystem, 1024, noNameLeft ? 16 : 0);
     if (!disk.ready())
         QSKIP(qPrintable(disk.whyNot()));
@@ -201,6 +210,9 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
     print::printDocument(testOf(1), printer);
     const QByteArray before = stored();
     QCOMPARE(pdfPages(path), 1);
+    if (!earlier)
+        QVERIFY(QFile::remove(path));
+    const QStringList left = earlier ? QStringList{QFileInfo(path).fileName()} : QStringList();
 
     const print::Document document = testOf(questions);
     QVERIFY(disk.refuse(before.size() / 2));
@@ -213,10 +225,13 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
         QCOMPARE(failure.number(), platform::errors::printerError.number);
         QVERIFY2(failure.description().contains(path) && failure.description().contains(reason),
                  qPrintable(failure.description()));
+        const QString told = earlier ? QStringLiteral("the earlier file of that name was left as it was")
+                                     : QStringLiteral("no file of that name was made");
+        QVERIFY2(failure.description().endsWith(told), qPrintable(failure.description()));
     }
-    QCOMPARE(stored(), before);
+    QCOMPARE(stored(), earlier ? before : QByteArray());
     QCOMPARE(printer.outputFileName(), path);
-    QCOMPARE(folderHolds(), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(folderHolds(), left);
 
     print::printDocument(document, printer);
     QCOMPARE(pdfPages(path), int(document.pages.size()));
@@ -230,23 +245,7 @@ void PrintingTest::refusedWriteKeepsTheEarlierPdf()
 // the reason.
 void PrintingTest::longNames_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("bytes");
-    QTest::addColumn<QString>("refusal");
-    const auto ascii = [](int bytes) { return QString(bytes - 4, u'a') + QStringLiteral(".pdf"); };
-    QTest::newRow("10 bytes") << ascii(10) << 10 << QString();
-    QTest::newRow("248 bytes") << ascii(248) << 248 << QString();
-    QTest::newRow("249 bytes") << ascii(249) << 249 << QString();
-    QTest::newRow("255 bytes") << ascii(255) << 255 << QString();
-    // 'x' then two-byte letters: the cut for the new name falls inside one.
-    QTest::newRow("255 bytes, two-byte letters")
-        << QStringLiteral("x") + QString(125, QChar(0x00FC)) + QStringLiteral(".pdf") << 255 << QString();
-    QTest::newRow("255 bytes, three-byte letters")
-        << QString(83, QChar(0x20AC)) + QStringLiteral("ab.pdf") << 255 << QString();
-    QTest::newRow("256 bytes") << ascii(256) << 256 << QStringLiteral("File name too long");
-    QTest::newRow("256 bytes, two-byte letters")
-        << QStringLiteral("xy") + QString(125, QChar(0x00FC)) + QStringLiteral(".pdf") << 256
-        << QStringLiteral("File name too long");
+    printtest::longNameRows(QStringLiteral(".pdf"));
 }
 
 void PrintingTest::longNames()
@@ -262,12 +261,7 @@ void PrintingTest::longNames()
     printer.setOutputFileName(path);
     if (refusal.isEmpty()) {
         const auto printed = [&](int questions) {
-            try {
-                print::printDocument(testOf(questions), printer);
-                return QString();
-            } catch (const platform::RuntimeError& failure) {
-                return failure.description();
-            }
+            return testsupport::failureOf([&] { print::printDocument(testOf(questions), printer); });
         };
         QCOMPARE(printed(1), QString());
         QCOMPARE(pdfPages(path), 1);
@@ -312,6 +306,25 @@ void PrintingTest::permissionsOfANewAndAnEarlierPdf()
     QCOMPARE(QString::number(fresh, 8), QStringLiteral("640"));
     QCOMPARE(QString::number(kept, 8), QStringLiteral("604"));
     QCOMPARE(QString::number(during, 8), QStringLiteral("27"));
+}
+
+// A print killed before its PDF was whole leaves the new file beside the
+// target; the next print to that name clears it.
+void PrintingTest::killedPrintIsClearedByTheNextPrint()
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("killed.pdf"));
+    const QString problem = testsupport::killMidWrite(path, 100000);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(!QFileInfo::exists(path));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    print::printDocument(testOf(1), printer);
+    QCOMPARE(pdfPages(path), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("killed.pdf")});
 }
 
 // The renderer draws what the display list holds where it holds it: dark

@@ -1,5 +1,7 @@
+#include "LongNames.h"
 #include "SampleDocuments.h"
 #include "SealedBytes.h"
+#include "support/ErrorOf.h"
 #include "support/FullDisk.h"
 
 #include "platform/core/Errors.h"
@@ -8,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -75,6 +78,8 @@ private slots:
     void unwritablePlaceIsReported();
     void refusedWriteKeepsTheEarlierFile_data();
     void refusedWriteKeepsTheEarlierFile();
+    void longNames_data();
+    void longNames();
 
 private:
     QTemporaryDir dir_;
@@ -318,6 +323,46 @@ void SavedTestFileTest::refusedWriteKeepsTheEarlierFile()
     print::PrintControl other;
     other.load(path);
     QVERIFY(other.document() == control.document());
+}
+
+// A test saved under a name as long as the file system takes is saved under
+// that name and opens again, also where the name of the new file beside it
+// must be cut (never inside a letter of several bytes); nothing else is left
+// in the folder. A longer name is refused, naming the file and the reason.
+void SavedTestFileTest::longNames_data()
+{
+    printtest::longNameRows(QStringLiteral(".qfx"));
+}
+
+void SavedTestFileTest::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    print::PrintControl control;
+    control.replaceDocument(printtest::mixedDocument());
+    if (refusal.isEmpty()) {
+        QCOMPARE(testsupport::failureOf([&] { control.save(path); }), QString());
+        // Once more, over the file now there.
+        QCOMPARE(testsupport::failureOf([&] { control.save(path); }), QString());
+        print::PrintControl other;
+        other.load(path);
+        QVERIFY(other.document() == control.document());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        return;
+    }
+    try {
+        control.save(path);
+        QFAIL("a name the file system does not take counted as saved");
+    } catch (const platform::RuntimeError& failure) {
+        QCOMPARE(failure.number(), platform::errors::savedTestUnwritable.number);
+        QVERIFY2(failure.description().contains(path) && failure.description().contains(refusal),
+                 qPrintable(failure.description()));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(SavedTestFileTest)
