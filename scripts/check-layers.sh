@@ -140,8 +140,8 @@ gather() { # build scratch
   tree=$(realpath "$tree") || return 2
   # A dry run always shows the check of the build's file globs and the run of
   # CMake it may lead to; CMake must run when a list changed since it last did.
-  pending=$(find "$tree" \( -path "$build" -o -path "$tree/.*" \) -prune -o \
-    \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/build.ninja" -print | head -3)
+  pending=$(find "$tree" \( -path "$build" -o -path "$tree/.*" -o -path "$tree/build" -o -path "$tree/build-*" \) \
+    -prune -o \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/build.ninja" -print | head -3)
   [[ -z $pending ]] || pending="CMake (changed: $(echo $pending))"
   [[ -n $pending ]] || pending=$(ninja -C "$build" -n 2>&1 | grep -v '^ninja: ' |
     grep -v '\] Re-checking globbed directories\.\.\.$' | grep -v '\] Re-running CMake\.\.\.$' | head -3)
