@@ -1114,6 +1114,7 @@ kind == "read" {
   if (object != last_object) {
     last_object = object
     take_object(object, path)
+    source_path[object] = path
     if (object in unit_of) {
       t = target_of_object(object)
       if (t != "" && !(t in object_of_target) && !(object in generated))
@@ -1132,6 +1133,49 @@ kind == "read" {
   unit_reads[++unit_read_count] = object SUBSEP path
   next
 }
+
+# The units whose object is gone or older than a file it was made from (or
+# made from a file that is gone), and the program's sources no object was
+# made from.
+function plan_stale(   i, object, pair, rel, made) {
+  for (i = 1; i <= object_count; i++) {
+    object = objects[i]
+    if (place_of(source_path[object]) == "tree")
+      made[tree_path(source_path[object])] = 1
+    if (!(object in unit_of))
+      continue
+    if (object_stamp[object] == "")
+      stale(object, "is gone")
+    else if (!(source_path[object] in stamp))
+      stale(object, "was made from " source_path[object] ", which is gone")
+    else if (stamp[source_path[object]] > object_stamp[object] + 0)
+      stale(object, "is older than " source_path[object])
+  }
+  for (i = 1; i <= unit_read_count; i++) {
+    split(unit_reads[i], pair, SUBSEP)
+    object = pair[1]
+    if (object_stamp[object] == "")
+      continue
+    if (!(pair[2] in stamp))
+      stale(object, "read " pair[2] ", which is gone")
+    else if (stamp[pair[2]] > object_stamp[object] + 0)
+      stale(object, "is older than " pair[2])
+  }
+  for (rel in listed)
+    if (rel ~ /\.cpp$/ && target_row[listed[rel]] != "" && target_row[listed[rel]] != "-" && !(rel in made))
+      printf "stale|%s is not compiled yet\n", rel
+}
+
+# One line for each object the build has yet to make again.
+function stale(object, why) {
+  if (object in told_stale)
+    return
+  told_stale[object] = 1
+  printf "stale|%s %s\n", object, why
+}
+
+kind == "stamp" { stamp[field[2]] = field[3] + 0; next }
+kind == "object-stamp" { object_stamp[field[2]] = field[3]; next }
 
 kind == "alone" {
   header = field[2]
@@ -1212,6 +1256,7 @@ END {
       if (objects[i] in unit_of)
         printf "%s|%s\n", (objects[i] in generated && unit_row[objects[i]] == window_row[windows[1]] ? "moc" : "object"), objects[i]
     plan_alone()
+    plan_stale()
     exit breaches > 0 ? 1 : 0
   }
   if (object_count == 0) {

@@ -40,6 +40,12 @@ object_reads() { # build scratch
   awk -F'\t' 'FILENAME == ARGV[1] { path[FNR] = $0; next }
               FILENAME == ARGV[2] { real[path[FNR]] = $0; next }
               { print "read|" $1 "|" real[$2] }' "$scratch/paths" "$scratch/real" "$scratch/pairs"
+  # When each file and object was last written, to tell a build left
+  # incomplete (an object that is gone has none).
+  LC_ALL=C sort -u "$scratch/real" | xargs -d '\n' -r stat -c 'stamp|%n|%.9Y' -- 2>/dev/null
+  cut -f1 "$scratch/pairs" | uniq | LC_ALL=C sort -u |
+    (cd "$build" && xargs -d '\n' -r stat -c 'object-stamp|%n|%.9Y' -- 2>/dev/null)
+  return 0
 }
 
 # The symbols of the program's object files, "sym|object|type|symbol", from
@@ -138,16 +144,12 @@ gather() { # build scratch
   fi
   tree=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
   tree=$(realpath "$tree") || return 2
-  # A dry run always shows the check of the build's file globs and the run of
-  # CMake it may lead to; CMake must run when a list changed since it last did.
+  # CMake must run when a list changed since it last did.
   pending=$(find "$tree" \( -path "$build" -o -path "$tree/.*" -o -path "$tree/build" -o -path "$tree/build-*" \) \
     -prune -o \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$build/build.ninja" -print | head -3)
-  [[ -z $pending ]] || pending="CMake (changed: $(echo $pending))"
-  [[ -n $pending ]] || pending=$(ninja -C "$build" -n 2>&1 | grep -v '^ninja: ' |
-    grep -v '\] Re-checking globbed directories\.\.\.$' | grep -v '\] Re-running CMake\.\.\.$' | head -3)
   if [[ -n $pending ]]; then
-    echo "check-layers: the build under $build is not complete; build it first (scripts/build.sh). Ninja would run:" >&2
-    echo "$pending" >&2
+    echo "check-layers: the build under $build is not complete; build it first (scripts/build.sh). Changed since" \
+      "CMake ran: $(echo $pending)" >&2
     return 2
   fi
   if [[ ! -f $build/target-graph.txt ]]; then
@@ -162,7 +164,14 @@ gather() { # build scratch
     object_reads "$build" "$scratch" || return 2
   } >"$scratch/facts"
   awk -v mode=plan -v table_name="$TABLE_NAME" -f "$HERE/check-layers.awk" "$TABLE" "$scratch/facts" |
-    grep '^\(object\|moc\|alone\)|' >"$scratch/plan"
+    grep '^\(object\|moc\|alone\|stale\)|' >"$scratch/plan"
+  # The compiler's records hold for a build that is complete: every source of
+  # the program compiled, and no object older than a file it was made from.
+  if grep -q '^stale|' "$scratch/plan"; then
+    echo "check-layers: the build under $build is not complete; build it first (scripts/build.sh):" >&2
+    sed -n 's/^stale|//p' "$scratch/plan" | head -3 >&2
+    return 2
+  fi
   {
     cat "$scratch/facts"
     alone_reads "$build" "$tree" "$scratch/plan" "$scratch" || return 2
@@ -456,7 +465,11 @@ write_project() { # tree extra-cmake-lines...
         echo "target_link_libraries(${ROW_TARGET[$name]} PUBLIC ${ROW_TARGET[$other]})"
       done
     done
-    echo "add_library(layers_tests STATIC tests/support/Fixture.cpp)"
+    # The tests' sources come from a glob the build checks again, as the
+    # program's tests do; a dry run of Ninja then shows a run of CMake and
+    # hides what else is left to build.
+    echo 'file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)'
+    echo 'add_library(layers_tests STATIC ${TEST_SOURCES})'
     echo "target_link_libraries(layers_tests PUBLIC ${ROW_TARGET[windows]} Qt6::Widgets)"
     printf '%s\n' "$@"
   } >"$tree/CMakeLists.txt"
@@ -605,6 +618,22 @@ self_test() {
   write_clean_tree "$tree"
   write_project "$tree"
   build_tree "$tree" "$build" || return 1
+  # A source changed since the build, an object gone or a header it read
+  # gone leaves the build incomplete: the check refuses it rather than judge
+  # stale records.
+  local object=CMakeFiles/${ROW_TARGET[forms]}.dir/${ROW_SOURCE[forms]}.o header=${ROW_HEADER[gdi]}
+  sleep 1
+  touch "$tree/${ROW_SOURCE[widgets]}"
+  self_test_incomplete "$build" "${ROW_SOURCE[widgets]}.o is older than $tree/${ROW_SOURCE[widgets]}" ||
+    failures=$((failures + 1))
+  build_tree "$tree" "$build" || return 1
+  mv "$build/$object" "$scratch/object"
+  self_test_incomplete "$build" "$object is gone" || failures=$((failures + 1))
+  mv "$scratch/object" "$build/$object"
+  mv "$tree/$header" "$scratch/header"
+  self_test_incomplete "$build" "read $tree/$header, which is gone" || failures=$((failures + 1))
+  mv "$scratch/header" "$tree/$header"
+  build_tree "$tree" "$build" || return 1
   if ! output=$(judge check "$build" 2>&1); then
     echo "self-test: the clean tree failed:"
     echo "$output"
@@ -669,6 +698,17 @@ self_test() {
   echo "check-layers self-test: the clean tree passes; $expected planted breaches (reads, calls, links, every row)" \
     "fail, each named; the window order, its exceptions, the listed calls and the documents are checked" \
     "($(($(date +%s) - started)) s)"
+}
+
+# A build left incomplete is refused with what is left to do.
+self_test_incomplete() { # build what
+  local output
+  output=$(judge check "$1" 2>&1)
+  if [[ $? != 2 || $output != *"is not complete"* || $output != *"$2"* ]]; then
+    echo "self-test: an incomplete build was judged, or refused without '$2':"
+    echo "$output"
+    return 1
+  fi
 }
 
 # The planted tree judged with other tables: the window order switched off,
