@@ -70,6 +70,10 @@ inline constexpr QLatin1StringView hubTransport{"Transport"}; // a chapter was p
 inline constexpr QLatin1StringView paletteTitleNew{"New"};    // from "&Add New" until the title is stored or dropped
 inline constexpr QLatin1StringView paletteTitleStored{"Old"}; // the title was stored, or the new one dropped
 
+// ---- User card: frmID.txtLook
+inline constexpr QLatin1StringView userRowNew{"New"};    // from New until the row is saved
+inline constexpr QLatin1StringView userRowStored{"Old"}; // the row was saved
+
 // ---- Saved session: frmMain.txtClone after a load, and the Clone field of every saved row
 inline constexpr QLatin1StringView sessionLoaded{"Cloning"};
 inline constexpr QLatin1StringView savedSessionRow{"CloneItBaby"};
