@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowKit.h"
 #include "platform/hosting/ControlHost.h"
+#include "settings/Markers.h"
 
 #include <QFontMetrics>
 
@@ -57,7 +58,7 @@ frmBank::frmBank()
     };
     forms::buildCursors(*this, cursors);
     static const forms::HiddenBoxDesign<W> hidden[] = {
-        {&W::txtLook, "txtLook", "txtLook"},
+        {&W::txtLook, "txtLook", markers::hubIdle.data()},
         {&W::txtCheckQuestionNum, "txtCheckQuestionNum", "", &W::Data1, "qnum"},
     };
     forms::buildHiddenBoxes(*this, hidden);

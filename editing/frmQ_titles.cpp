@@ -10,6 +10,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/gdi/Color.h"
+#include "settings/Markers.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -93,7 +94,7 @@ void frmQ::cmdNew_Click()
     } catch (const platform::RuntimeError&) {
         // "&Save" says why a title cannot be stored.
     }
-    txtLook->setText(QStringLiteral("New"));
+    txtLook->setText(markers::paletteTitleNew);
     txtChapter->setFocus();
 }
 
@@ -126,7 +127,7 @@ void frmQ::cmdSave_Click()
                       forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
         return;
     }
-    txtLook->setText(QStringLiteral("Old"));
+    txtLook->setText(markers::paletteTitleStored);
     lstA->addItem(title);
 }
 
@@ -135,7 +136,7 @@ void frmQ::dropUnsavedTitle()
     if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd)
         Data1->recordset().cancelUpdate();
     txtKo2->setDataChanged(false);
-    txtLook->setText(QStringLiteral("Old"));
+    txtLook->setText(markers::paletteTitleStored);
 }
 
 // ---- Cancel ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/TextBox.h"
+#include "settings/Markers.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,7 +201,7 @@ void frmStrips::File1_Click()
     const QString name = nameInFolder(*File1, pictureFolder(), picture, copied);
     if (name.isEmpty())
         return;
-    if (!storeInQuestion(w, picture, {{&w.pictureName(), name}, {&w.pictureMark(), QStringLiteral("2")}})) {
+    if (!storeInQuestion(w, picture, {{&w.pictureName(), name}, {&w.pictureMark(), QString(markers::pictureShown)}})) {
         if (copied)
             QFile::remove(QDir(pictureFolder()).filePath(name));
         return;
@@ -261,8 +262,8 @@ void frmStrips::Command4_Click()
         return;
     // A question without a picture no longer says it has one.
     std::vector<std::pair<forms::TextBox*, QString>> changes{{&w.pictureName(), QString()}};
-    if (w.pictureMark().text() == QLatin1String("2"))
-        changes.emplace_back(&w.pictureMark(), QStringLiteral("1"));
+    if (w.pictureMark().text() == markers::pictureShown)
+        changes.emplace_back(&w.pictureMark(), markers::noPictureShown);
     if (!storeInQuestion(w, picture, std::move(changes)))
         return;
     // Nothing is left to show: the picture goes, and so do its show and

@@ -11,6 +11,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "printing/QuestionWindowCalls.h"
+#include "settings/Markers.h"
 
 #include <algorithm>
 
@@ -19,9 +20,6 @@ namespace printing {
 using forms::bestEffort;
 
 namespace {
-
-const QString newRow = QStringLiteral("New");
-const QString storedRow = QStringLiteral("Old");
 
 void tellFailure(const QString& what, const platform::RuntimeError& error)
 {
@@ -36,7 +34,7 @@ void frmID::cmdNew_Click()
 {
     enableBoxes(true);
     bestEffort({
-        [&] { txtLook->setText(newRow); },
+        [&] { txtLook->setText(markers::userRowNew); },
         [&] {
             data::Recordset& users = Data1->recordset();
             if (users.recordCount() > 0)
@@ -79,7 +77,7 @@ void frmID::cmdSave_Click()
         [&] { fillList(); },
         [&] { refreshQuestionWindowUsers(); },
     });
-    txtLook->setText(storedRow);
+    txtLook->setText(markers::userRowStored);
     enableBoxes(true);
     UnLockStuff();
 }

@@ -332,8 +332,6 @@ void frmMain::mnuPaste_Click()
 
 namespace {
 
-inline constexpr QLatin1StringView savedQuestion{"Old"}; // txtNew after any save
-
 // Runs the step to its first failure, and tells the user of a failure with
 // what it means for the question on screen. True when the step ran through.
 bool runOrTell(const QString& consequence, const forms::Statement& step)
@@ -416,7 +414,7 @@ void frmMain::cmdSave_Click()
             [&] { questionSet().markInPlace(); },
         });
     }
-    txtNew->setText(savedQuestion);
+    txtNew->setText(markers::savedQuestion);
     UnLockStuff();
     // Reading aloud and printing take the question as stored, all of it.
     Data1_Reposition();

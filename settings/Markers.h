@@ -53,17 +53,26 @@ inline constexpr QLatin1StringView notYetCounted{"1"};  // the next verdict on t
 inline constexpr QLatin1StringView alreadyCounted{"2"}; // this visit's verdict has been counted
 
 // ---- Record memories: the stored x, Elephant and picbox, and frmMain.txtNew
-inline constexpr QLatin1StringView answeredWrong{"Y"};  // x: last answered wrongly
-inline constexpr QLatin1StringView answeredRight{"N"};  // x: last answered rightly, or memory cleared
-inline constexpr QLatin1StringView drillMarked{"X"};    // Elephant: marked for the drill set
-inline constexpr QLatin1StringView drillCleared{" "};   // Elephant: the mark cleared
-inline constexpr QLatin1StringView newQuestion{"New"};  // txtNew and picbox while a new question is entered
-inline constexpr QLatin1StringView pictureShown{"2"};   // picbox: the question shows its picture
-inline constexpr QLatin1StringView noPictureShown{"1"}; // picbox: a picture, if any, stays hidden
+inline constexpr QLatin1StringView answeredWrong{"Y"};   // x: last answered wrongly
+inline constexpr QLatin1StringView answeredRight{"N"};   // x: last answered rightly, or memory cleared
+inline constexpr QLatin1StringView drillMarked{"X"};     // Elephant: marked for the drill set
+inline constexpr QLatin1StringView drillCleared{" "};    // Elephant: the mark cleared
+inline constexpr QLatin1StringView newQuestion{"New"};   // txtNew and picbox while a new question is entered
+inline constexpr QLatin1StringView savedQuestion{"Old"}; // txtNew after any save
+inline constexpr QLatin1StringView pictureShown{"2"};    // picbox: the question shows its picture
+inline constexpr QLatin1StringView noPictureShown{"1"};  // picbox: a picture, if any, stays hidden
 
 // ---- Question hub: frmBank.txtLook
 inline constexpr QLatin1StringView hubIdle{"txtLook"};        // the hub was activated or cancelled
 inline constexpr QLatin1StringView hubTransport{"Transport"}; // a chapter was picked, or a transport ran
+
+// ---- Chapter palette: frmQ.txtLook
+inline constexpr QLatin1StringView paletteTitleNew{"New"};    // from "&Add New" until the title is stored or dropped
+inline constexpr QLatin1StringView paletteTitleStored{"Old"}; // the title was stored, or the new one dropped
+
+// ---- User card: frmID.txtLook
+inline constexpr QLatin1StringView userRowNew{"New"};    // from New until the row is saved
+inline constexpr QLatin1StringView userRowStored{"Old"}; // the row was saved
 
 // ---- Saved session: frmMain.txtClone after a load, and the Clone field of every saved row
 inline constexpr QLatin1StringView sessionLoaded{"Cloning"};

@@ -30,6 +30,16 @@ bool runStatement(const Statement& statement, const std::source_location& where,
     }
     return false;
 }
+
+// The step goes on as if nothing happened, so this line is the one trace of
+// a failure passed over (shown with drillbook.forms.debug=true).
+void logPassedOver(const std::source_location& where, const QString& what, int number, const QString& description)
+{
+    qCDebug(formsLog).noquote() << QStringLiteral("%1 (%2): %3 passed over after error %4: %5")
+                                       .arg(placeOf(where), QString::fromUtf8(where.function_name()), what)
+                                       .arg(number)
+                                       .arg(description);
+}
 } // namespace
 
 Failures bestEffort(std::initializer_list<Statement> statements, std::source_location where)
@@ -41,14 +51,8 @@ Failures bestEffort(std::initializer_list<Statement> statements, std::source_loc
         if (runStatement(statement, where, failures.lastNumber, failures.lastDescription))
             continue;
         ++failures.count;
-        // The step goes on as if nothing happened, so this line is the one
-        // trace of the failure (shown with drillbook.forms.debug=true).
-        qCDebug(formsLog).noquote() << QStringLiteral("%1 (%2): statement %3 of %4 passed over after error %5: %6")
-                                           .arg(placeOf(where), QString::fromUtf8(where.function_name()))
-                                           .arg(index)
-                                           .arg(statements.size())
-                                           .arg(failures.lastNumber)
-                                           .arg(failures.lastDescription);
+        logPassedOver(where, QStringLiteral("statement %1 of %2").arg(index).arg(statements.size()),
+                      failures.lastNumber, failures.lastDescription);
     }
     if (failures.count == 0) {
         failures.lastNumber = 0;
@@ -72,7 +76,11 @@ bool testOr(bool valueOnFailure, const std::function<bool()>& test, std::source_
     bool result = valueOnFailure;
     int number = 0;
     QString description;
-    runStatement([&] { result = test(); }, where, number, description);
+    if (!runStatement([&] { result = test(); }, where, number, description)) {
+        logPassedOver(where, QStringLiteral("condition"), number,
+                      description
+                          + (valueOnFailure ? QStringLiteral("; taken as true") : QStringLiteral("; taken as false")));
+    }
     return result;
 }
 

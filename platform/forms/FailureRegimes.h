@@ -39,7 +39,8 @@ bool leaveOnError(const Statement& step, int* errorNumber = nullptr,
 
 // A condition tested under best effort: when the test itself fails the
 // statement after it - the branch it guards - runs, so this gives
-// valueOnFailure (true to run the branch).
+// valueOnFailure (true to run the branch). The failure is logged as
+// bestEffort logs one.
 //   if (testOr(true, [&] { return rs.eof(); })) { ... }
 bool testOr(bool valueOnFailure, const std::function<bool()>& test,
             std::source_location where = std::source_location::current());

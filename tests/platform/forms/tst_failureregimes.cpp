@@ -110,6 +110,8 @@ private slots:
     void leaveOnErrorReportsOnlyFaults();
     void testOrReportsOnlyFaults_data() { failures(); }
     void testOrReportsOnlyFaults();
+    void testOrLogsTheFailureItPassesOver_data() { failures(); }
+    void testOrLogsTheFailureItPassesOver();
 
     void escapedFailuresReachTheUser_data();
     void escapedFailuresReachTheUser();
@@ -297,6 +299,36 @@ void FailureRegimesTest::testOrReportsOnlyFaults()
     QVERIFY(!testOr(false, [&]() -> bool { fail(kind); }));
     const QStringList expected = fault.isEmpty() ? QStringList() : QStringList({fault, fault});
     QCOMPARE(faults.texts, expected);
+}
+
+// A failed condition is passed over as a failed statement is, so it leaves
+// the same one trace: the place, the error and the branch taken.
+void FailureRegimesTest::testOrLogsTheFailureItPassesOver()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    const FaultLog faults;
+    {
+        const FormsDebugLog log;
+        const int line = __LINE__ + 1;
+        const bool taken = testOr(true, [&]() -> bool { fail(kind); });
+        QVERIFY(taken);
+        QCOMPARE(log.lines.size(), 1);
+        const FormsDebugLog::Line& logged = log.lines.first();
+        QCOMPARE(logged.category, QStringLiteral("drillbook.forms"));
+        QVERIFY2(logged.text.startsWith(QStringLiteral("tst_failureregimes.cpp:%1 (").arg(line))
+                     && logged.text.contains(QLatin1String("testOrLogsTheFailureItPassesOver")),
+                 qPrintable(logged.text));
+        const QString error = kind == QLatin1String("runtime") ? QStringLiteral("No current record.") : faults.texts.value(0);
+        QVERIFY2(logged.text.endsWith(QStringLiteral("condition passed over after error %1: %2; taken as true")
+                                          .arg(number)
+                                          .arg(error)),
+                 qPrintable(logged.text));
+    }
+    // A condition that can be tested says nothing.
+    const FormsDebugLog quiet;
+    QVERIFY(!testOr(true, [] { return false; }));
+    QVERIFY(quiet.lines.isEmpty());
 }
 
 void FailureRegimesTest::escapedFailuresReachTheUser_data()
