@@ -79,6 +79,7 @@ frmMain::frmMain()
     connect(Agent1, &speech::CharacterControl::bookmark, this, &frmMain::Agent1_Bookmark);
 
     designBars();
+    announcer = new forms::Announcer(*this);
     set_ = std::make_unique<questionsets::QuestionSet>(
         questionsets::QuestionSet::Parts{Data1, txtCall, txtChapter, txtQ, txtCount, txtMark, txtRoute, txtBe, Status},
         *this);
@@ -231,8 +232,16 @@ void frmMain::designQuestion(QWidget& canvas)
     // clang-format on
     forms::buildButtons(*this, canvas, options);
 
+    // Each choice is a stop of its own that tells its answer's text, so the
+    // answer boxes beside them are no Tab stops while they only show it.
+    for (forms::OptionButton* choice : {optA, optB, optC, optD})
+        choice->setKeepsTabStop(true);
+    for (forms::TextBox* answer : {txtA, txtB, txtC, txtD}) {
+        answer->setTabStopWhileLocked(false);
+        connect(answer, &forms::TextBox::change, this, &frmMain::describeChoices);
+    }
+
     // The letter beside each option; a click on it picks the option.
-    forms::OptionButton* const letterOf[] = {optA, optB, optC, optD};
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u'A' + i));
         auto* label = new forms::Label(&canvas, letter);
@@ -242,7 +251,6 @@ void frmMain::designQuestion(QWidget& canvas)
         label->setAlignment(Qt::AlignCenter);
         label->setAccessibleName(QStringLiteral("Letter ") + letter);
         setGeometryTwips(*label, tw(36), tw(171 + i * 45), tw(22), tw(24));
-        label->setBuddy(letterOf[i]);
         lblA.add(i, label);
     }
     lblA.on(&forms::Label::click, [this](int index) { lblA_Click(index); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DataControl.h"
+#include "platform/forms/Announcer.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
@@ -217,6 +218,9 @@ public:
     forms::Toolbar* tbToolBar;
     speech::CharacterControl* Agent1;
     hosting::ControlHost* QvDateInput1; // the date-input control; empty without its library
+    // Tells a screen reader what the study steps show away from the focus:
+    // verdicts, the score, the question a move brought, a new answer mode.
+    forms::Announcer* announcer;
 
     // ---- Menus -----------------------------------------------------------
     forms::Menu* mnuFile;
@@ -389,6 +393,12 @@ public:
     void mnuImagesShow_Click(int index); // the index is not consulted
 
     // ---- Handlers: question sets and answer modes -------------------------
+    // The answer mode shown: its name in the status bar, its menu item the
+    // chosen one of the mode items for assistive tools; a change from one
+    // mode to another is told to a screen reader as well.
+    void showAnswerMode(const QString& name, forms::Menu* item);
+    // The score as a screen reader hears it; nothing while the score is hidden.
+    QString scoreWords() const;
     void mnuUse_Click();
     void mnuBypass_Click();
     void mnuSpeed_Click();
@@ -462,8 +472,10 @@ private:
 
     // ==== Window core: steps shared by the display, activation, memory and view files ====
     void enablePictureDrag();
-    void prepareMove();        // options cleared, correct answer and verdict hidden
-    void refreshNotesButton(); // "Notes" shown exactly when the record has notes
+    void prepareMove();               // options cleared, correct answer and verdict hidden
+    void tellMovedQuestion(int from); // a screen reader hears the question a move brought
+    void describeChoices();           // each choice tells its answer's text
+    void refreshNotesButton();        // "Notes" shown exactly when the record has notes
     int currentPlace() const;
     void rearmCountOnMove(int from); // the counted-once flag re-armed once the record changed
     void hideAnswersForFlashCards();
@@ -471,6 +483,7 @@ private:
     void applySkin();
     bool offerNewQuestion(); // false when declined: the window was unloaded
     void activationDisplay();
+    void startStudy(); // the focus where the study starts, the question heard
     void walkSet(const std::function<void()>& eachRecord);
     void applyWidths(bool paletteOpen);
     void showStopWatch();

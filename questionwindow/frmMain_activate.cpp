@@ -92,6 +92,27 @@ void frmMain::Form_Activate()
     }
 
     activationDisplay();
+    startStudy();
+}
+
+// A window that opens with its focus on no control of its own puts it where
+// the study starts, on the first choice shown (the question itself where no
+// choice shows, as on a flash card), and a screen reader hears the question.
+// A focus the window has already placed (the question number of a new
+// question, or the control the user left) stays, as a return to the window
+// is no new start.
+void frmMain::startStudy()
+{
+    const QWidget* focused = focusWidget();
+    if (focused && focused->objectName() != QLatin1String("canvasScroller"))
+        return;
+    QWidget* start = txtQuestion;
+    for (forms::OptionButton* choice : {optD, optC, optB, optA}) {
+        if (!choice->isHidden() && choice->isEnabled())
+            start = choice;
+    }
+    start->setFocus(Qt::OtherFocusReason);
+    announcer->say(txtQuestion->text());
 }
 
 // The stored answer mode is replayed by running its menu item's step; a step

@@ -4,6 +4,7 @@
 
 #include "questionwindow/frmMain.h"
 
+#include "platform/forms/Panel.h"
 #include "platform/speech/CharacterControl.h"
 #include "settings/Markers.h"
 #include "settings/Settings.h"
@@ -86,7 +87,7 @@ void applyLayout(frmMain& w, const ModeLayout& mode)
 void switchMode(frmMain& w, const ModeLayout& mode)
 {
     settings::saveAnswerMode(mode.stored);
-    w.Status->panel(markers::statePanel)->setText(mode.panelText);
+    w.showAnswerMode(mode.panelText, w.*mode.ownItem);
     // The read-aloud mode's pause ends with it: left running, it would tell
     // an answer and store the read-aloud mode over the one just chosen.
     w.Timer3->setEnabled(false);
@@ -102,6 +103,20 @@ void switchMode(frmMain& w, const ModeLayout& mode)
 }
 
 } // namespace
+
+// The first mode the window shows, and the same mode shown again (each
+// activation replays the stored one, the read-aloud cycle its own at every
+// question), are no change to tell.
+void frmMain::showAnswerMode(const QString& name, forms::Menu* item)
+{
+    for (forms::Menu* mode : {mnuUse, mnuBypass, mnuSpeed, mnuTell, mnuReadNuvia, mnuFlash})
+        mode->setChoice(mode == item);
+    forms::Panel* state = Status->panel(markers::statePanel);
+    const QString before = state->text();
+    state->setText(name);
+    if (!before.isEmpty() && before != name)
+        announcer->say(name);
+}
 
 void frmMain::mnuUse_Click()
 {

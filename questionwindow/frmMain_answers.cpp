@@ -104,14 +104,39 @@ void recordVerdict(frmMain& w, bool right)
     markRecord(w, right);
 }
 
-void reveal(frmMain& w)
+// Shows the answer boxes the correct letter reveals; returns what a screen
+// reader is told of them, each answer with its letter.
+QString reveal(frmMain& w)
 {
     forms::TextBox* answers[] = {w.txtA, w.txtB, w.txtC, w.txtD};
     const std::array<bool, 4> shown = revealedAnswers(w.txtAnswer->text(), w.txtD->text());
+    QStringList told;
     for (int i = 0; i < 4; ++i) {
-        if (shown[i])
+        if (shown[i]) {
             answers[i]->setVisible(true);
+            told << QStringLiteral("Answer %1: %2.").arg(letterOf(i), answers[i]->text());
+        }
     }
+    return told.join(QLatin1Char(' '));
+}
+
+// The verdict as a screen reader hears it; the correct letter goes with a
+// wrong answer where the window shows it.
+QString verdictWords(bool right, const QString& correctLetter, bool letterShown)
+{
+    if (right)
+        return QStringLiteral("Correct.");
+    if (!letterShown || correctLetter.isEmpty())
+        return QStringLiteral("Incorrect.");
+    return QStringLiteral("Incorrect. The correct answer is %1.").arg(correctLetter);
+}
+
+// A verdict is told with the score, as the window shows them together.
+void tellVerdict(frmMain& w, bool right, bool letterShown)
+{
+    const QString score = w.scoreWords();
+    const QString verdict = verdictWords(right, w.txtAnswer->text(), letterShown);
+    w.announcer->say(score.isEmpty() ? verdict : verdict + QLatin1Char(' ') + score);
 }
 
 // Bypass: the verdict at once, spoken; the next question follows when the
@@ -155,9 +180,19 @@ void judgeAndSpeak(frmMain& w, const QString& letter, speech::Character* speaker
     countOnce(w, right);
     rescore(w);
     markRecord(w, right);
+    tellVerdict(w, right, true);
 }
 
 } // namespace
+
+// An empty score box after answers means none was right.
+QString frmMain::scoreWords() const
+{
+    if (txtScore->isHidden())
+        return {};
+    const QString score = txtScore->text();
+    return QStringLiteral("Score %1.").arg(score.isEmpty() ? QStringLiteral("0") : score);
+}
 
 void frmMain::optA_Click()
 {
@@ -201,6 +236,9 @@ void frmMain::pickAnswer(const QString& letter)
                 fraSpeed->setVisible(true);
                 txtSpeed->setText(right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
                 txtSpeed->setForeColor(right ? turboGreen : verdictRed);
+                // The Turbo box shows no correct letter; the next question is
+                // told after the verdict, in one breath.
+                tellVerdict(*this, right, false);
             }
             cmdNext_Click();
         }
@@ -226,7 +264,7 @@ void frmMain::cmdAnswer_Click()
 {
     if (txtBe->text() == markers::flashCardCode) {
         // A flash card is turned over: no verdict, no count, no mark.
-        reveal(*this);
+        announcer->say(reveal(*this));
         return;
     }
     speech::Character* speaker = character();
@@ -266,6 +304,7 @@ void frmMain::cmdAnswer_Click()
     rescore(*this);
     markRecord(*this, right);
     reveal(*this);
+    tellVerdict(*this, right, true);
 
     // The read-aloud mode goes on with the next question once the answered
     // one has been counted and marked.

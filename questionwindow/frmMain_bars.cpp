@@ -188,6 +188,9 @@ void frmMain::designMenus()
     };
     // clang-format on
     forms::buildMenus(*this, menus);
+    // The answer modes are choices, the one in use named in the status bar.
+    for (forms::Menu* mode : {mnuUse, mnuBypass, mnuSpeed, mnuTell, mnuReadNuvia, mnuFlash})
+        mode->setChoice(false);
 }
 
 } // namespace questionwindow

@@ -136,6 +136,23 @@ void frmMain::rearmCountOnMove(int from)
         txtAlreadyAnswered->setText(markers::notYetCounted);
 }
 
+// The focus stays on the move button, or on the choice that moved the set
+// on, and shows nothing of the new question: a screen reader is told it. A
+// move that stays where it was tells nothing, as nothing changed.
+void frmMain::tellMovedQuestion(int from)
+{
+    if (currentPlace() != from)
+        announcer->say(txtQuestion->text());
+}
+
+void frmMain::describeChoices()
+{
+    const std::pair<forms::OptionButton*, forms::TextBox*> choices[] = {
+        {optA, txtA}, {optB, txtB}, {optC, txtC}, {optD, txtD}};
+    for (auto [choice, answer] : choices)
+        choice->setAccessibleDescription(answer->text());
+}
+
 void frmMain::refreshNotesButton()
 {
     cmdShowNotes->setVisible(!txtNotes->text().isEmpty());
@@ -214,14 +231,17 @@ void frmMain::showRecordVideo(bool hideButtonsWhenNone)
 
 void frmMain::cmdFirst_Click()
 {
+    const int from = currentPlace();
     bestEffort({[&] { Data1->recordset().moveFirst(); }});
     prepareMove();
     recordDisplay();
     hideAnswersForFlashCards();
+    tellMovedQuestion(from);
 }
 
 void frmMain::cmdPrevious_Click()
 {
+    const int from = currentPlace();
     prepareMove();
     if (testOr(true, [&] { return !Data1->recordset().bof(); })) {
         bestEffort({[&] { Data1->recordset().movePrevious(); }});
@@ -232,6 +252,7 @@ void frmMain::cmdPrevious_Click()
     refreshNotesButton();
     recordDisplay();
     hideAnswersForFlashCards();
+    tellMovedQuestion(from);
 }
 
 void frmMain::cmdNext_Click()
@@ -254,6 +275,7 @@ void frmMain::cmdNext_Click()
                 score->setVisible(true);
             cmdScore->setVisible(false);
             cmdCheat->setVisible(true);
+            announcer->say(scoreWords());
         }
     } else {
         rearmCountOnMove(from);
@@ -261,6 +283,7 @@ void frmMain::cmdNext_Click()
     refreshNotesButton();
     recordDisplay();
     hideAnswersForFlashCards();
+    tellMovedQuestion(from);
 }
 
 void frmMain::cmdLast_Click()
@@ -272,6 +295,7 @@ void frmMain::cmdLast_Click()
     refreshNotesButton();
     recordDisplay();
     hideAnswersForFlashCards();
+    tellMovedQuestion(from);
 }
 
 // A letter on a move button picks that answer and answers. In the modes
@@ -417,6 +441,8 @@ void frmMain::Data1_Reposition()
         txtD2->setText(txtD->text());
         txtAnswer2->setText(txtAnswer->text());
         txtNotes2->setText(txtNotes->text());
+        describeChoices();
+        Picture1->setAccessibleName(QStringLiteral("Stored picture of question %1").arg(txtNum->text()));
     });
 }
 

@@ -19,7 +19,7 @@ void frmMain::mnuReadNuvia_Click()
     Timer3->setEnabled(false);
 
     settings::saveAnswerMode(settings::AnswerMode::ReadAloud);
-    Status->panel(markers::statePanel)->setText(QStringLiteral("Using Nuvia"));
+    showAnswerMode(QStringLiteral("Using Nuvia"), mnuReadNuvia);
 
     // Answers are taken as in the mode that was current before: txtBe stays.
     for (forms::Menu* item : {mnuUse, mnuBypass, mnuFlash, mnuSpeed, mnuTell})

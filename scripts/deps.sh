@@ -19,6 +19,10 @@ packages=(
   libxcb1-dev
   # scripts/check-format.sh holds the program's code to .clang-format.
   clang-format
+  # The screen reader's test hears the program through Orca on a desktop of
+  # its own: a session bus, the accessibility bus, a speech server whose sound
+  # goes nowhere, and keys sent to the window.
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon xdotool
 )
 
 missing=()

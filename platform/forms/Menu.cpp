@@ -1,6 +1,10 @@
 #include "platform/forms/Menu.h"
 
+#include "platform/forms/Captions.h"
+
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,6 +15,109 @@ bool isSeparatorCaption(const QString& caption)
 {
     return caption == QLatin1String("-");
 }
+
+const Menu* choiceOf(const QAction* action)
+{
+    const auto* item = qobject_cast<const Menu*>(action->parent());
+    return item && item->choice() ? item : nullptr;
+}
+
+// A choice among a menu's items as assistive tools find it: a menu item
+// that is checkable and checked while chosen. Qt's own item would take
+// both from the action, and a checkable action draws its mark.
+class ChoiceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit ChoiceAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && menu(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return stripMnemonic(action_->text());
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const QMenu* shown = menu();
+        if (!shown)
+            return {};
+        const QRect place = shown->actionGeometry(action_);
+        return {shown->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.disabled = !action_->isEnabled();
+        const QMenu* shown = menu();
+        state.invisible = !shown || !action_->isVisible() || !shown->isVisible();
+        state.offscreen = state.invisible;
+        state.focused = shown && shown->activeAction() == action_;
+        state.checkable = true;
+        const Menu* item = choiceOf(action_);
+        state.checked = item && item->choice().value_or(false);
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return action_->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    // Pressed as a click in the menu chooses it; a window blocked by a modal
+    // box takes no choice, as it takes no click.
+    void doAction(const QString& actionName) override
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QMenu* shown = menu();
+        if (actionName != pressAction() || !action_ || !action_->isEnabled() || !shown
+            || (modal && modal != shown->window()))
+            return;
+        action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* menu() const
+    {
+        if (!action_)
+            return nullptr;
+        for (QObject* shownIn : action_->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(shownIn))
+                return menu;
+        }
+        return nullptr;
+    }
+
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* choiceFactory(const QString&, QObject* object)
+{
+    auto* action = qobject_cast<QAction*>(object);
+    return action && choiceOf(action) ? new ChoiceAccessible(action) : nullptr;
+}
+
 } // namespace
 
 Menu::Menu(QMenuBar* bar, const QString& caption) : QObject(bar), window_(bar)
@@ -98,6 +205,19 @@ void Menu::setChecked(bool checked)
 {
     checked_ = checked;
     showCheck();
+}
+
+void Menu::setChoice(bool chosen)
+{
+    QAccessible::installFactory(choiceFactory);
+    const bool changed = choice_ != chosen;
+    choice_ = chosen;
+    if (!changed)
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(action_, checked);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Menu::showCheck()

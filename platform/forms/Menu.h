@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -32,6 +34,12 @@ public:
     void setEnabled(bool enabled);
     bool checked() const { return checked_; }
     void setChecked(bool checked);
+    // An item that is one of a set of choices whose chosen one the window
+    // shows elsewhere (the answer modes, named in the status bar): assistive
+    // tools hear it as a check item, checked while chosen, and the menu
+    // draws no mark. Set before the menu is first shown.
+    void setChoice(bool chosen);
+    std::optional<bool> choice() const { return choice_; }
     bool visible() const;
     void setVisible(bool visible);
     QKeySequence shortcut() const;
@@ -59,6 +67,7 @@ private:
     QPointer<QWidget> window_;
     bool checked_ = false;
     bool enabled_ = true; // a hidden QAction reports itself disabled; this is the set value
+    std::optional<bool> choice_;
 };
 
 } // namespace forms

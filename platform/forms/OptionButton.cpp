@@ -2,6 +2,8 @@
 
 #include "platform/forms/Captions.h"
 
+#include <QFocusEvent>
+
 namespace forms {
 
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(parent)
@@ -31,6 +33,26 @@ void OptionButton::setValue(bool selected)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(exclusive);
+}
+
+void OptionButton::setKeepsTabStop(bool keeps)
+{
+    keepsTabStop_ = keeps;
+    if (keeps)
+        setFocusPolicy(Qt::FocusPolicy(focusPolicy() | Qt::TabFocus));
+}
+
+// Qt takes the Tab stop from the rest of the group when one of its buttons
+// gets the focus; the ones that keep theirs get it back.
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    if (!parentWidget())
+        return;
+    for (OptionButton* button : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->keepsTabStop_)
+            button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
+    }
 }
 
 } // namespace forms

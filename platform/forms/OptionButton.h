@@ -22,8 +22,19 @@ public:
     // false clears the button and leaves the group with no selection.
     void setValue(bool selected);
 
+    // Qt gives a group one Tab stop, the button that had the focus last;
+    // a button that keeps its own stays one whichever of its group had the
+    // focus, for choices that each say something of their own.
+    void setKeepsTabStop(bool keeps);
+
 signals:
     void click();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool keepsTabStop_ = false;
 };
 
 } // namespace forms

@@ -1,14 +1,44 @@
 #include "platform/forms/Panel.h"
 
+#include "platform/forms/AccessibleFactory.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/Twips.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace forms {
 
-Panel::Panel(StatusBar* bar, const QString& key) : QObject(bar), bar_(bar), label_(new QLabel(bar)), key_(key)
+namespace {
+
+// A panel's label, known to assistive tools by its class.
+class PanelLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PanelLabel(QWidget* bar) : QLabel(bar) {}
+};
+
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(PanelLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QString shown = label->text();
+        if (t == QAccessible::Name)
+            return shown.isEmpty() ? label->accessibleName() : shown;
+        if (t == QAccessible::Description)
+            return shown.isEmpty() ? QString() : label->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+} // namespace
+
+Panel::Panel(StatusBar* bar, const QString& key) : QObject(bar), bar_(bar), label_(new PanelLabel(bar)), key_(key)
 {
+    installAccessibleFactory<PanelLabel, PanelAccessible>();
     label_->setTextFormat(Qt::PlainText);
     label_->setFrameShape(QFrame::StyledPanel);
     label_->setFrameShadow(QFrame::Sunken);
@@ -24,16 +54,15 @@ QString Panel::text() const
     return label_->text();
 }
 
-// A panel is named by its role (its tip or its own accessible name), so the
-// text it shows is its description, kept in step with it; setting the
-// description announces the change, so a screen reader hears "Memory
-// Cleared" as it appears. An unchanged text announces nothing.
+// The label's accessible name holds the panel's role (its tip or its own
+// name); what assistive tools read is worked out from it and the text.
 void Panel::setText(const QString& text)
 {
     if (text == label_->text())
         return;
     label_->setText(text);
-    label_->setAccessibleDescription(text);
+    QAccessibleEvent changed(label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString Panel::toolTipText() const
@@ -68,3 +97,5 @@ void Panel::setMinWidth(int twips)
 }
 
 } // namespace forms
+
+#include "Panel.moc"

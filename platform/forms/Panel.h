@@ -9,8 +9,9 @@ namespace forms {
 class StatusBar;
 
 // One panel of a status bar: a text with a tip, addressed by key or index.
-// Assistive tools read the panel by its role and hear its text as its
-// description.
+// Assistive tools read the text the panel shows, as a sighted user reads
+// the bar, with its role (its accessible name, else its tip or key) as its
+// description; a panel that shows nothing is read by its role.
 class Panel : public QObject {
     Q_OBJECT
 public:

@@ -1,17 +1,43 @@
 #include "platform/forms/PictureControl.h"
 
+#include "platform/forms/AccessibleFactory.h"
 #include "platform/forms/MouseArgs.h"
 #include "platform/forms/TitleDrop.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 
 namespace forms {
 
 namespace {
+
+// A picture is named for what it is: the window's name for the box with the
+// title of the file it shows, or the note that says why no picture shows.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureControl* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* box = static_cast<const PictureControl*>(widget());
+        if (!box->note().isEmpty())
+            return box->note();
+        const QString name = box->accessibleName();
+        if (!box->hasPicture())
+            return name.isEmpty() ? name : name + QStringLiteral(": none");
+        if (box->picturePath().isEmpty())
+            return name;
+        const QString title = QFileInfo(box->picturePath()).completeBaseName();
+        return name.isEmpty() ? title : name + QStringLiteral(": ") + title;
+    }
+};
 
 constexpr Qt::Alignment pictureAlignment = Qt::AlignLeft | Qt::AlignTop;
 
@@ -43,6 +69,7 @@ QImage wholePicture(const QByteArray& bytes)
 
 PictureControl::PictureControl(QWidget* parent) : QLabel(parent)
 {
+    installAccessibleFactory<PictureControl, PictureAccessible>();
     setAlignment(pictureAlignment);
 }
 
@@ -58,6 +85,7 @@ bool PictureControl::display(const QByteArray& bytes, const QString& path)
     path_ = path;
     setAlignment(pictureAlignment);
     setPixmap(picture_);
+    renamed();
     return true;
 }
 
@@ -86,7 +114,9 @@ void PictureControl::showDrawnPicture(const QImage& image)
 {
     picture_ = QPixmap::fromImage(image);
     path_.clear();
+    note_.clear();
     setPixmap(picture_);
+    renamed();
 }
 
 void PictureControl::clearPicture()
@@ -104,6 +134,8 @@ void PictureControl::showNote(const QString& text)
     // On its own background, so the words read over any picture behind the box.
     setAutoFillBackground(true);
     setText(text);
+    note_ = text;
+    renamed();
 }
 
 // Shows an empty box; the value for the data control stays the last picture
@@ -112,9 +144,17 @@ void PictureControl::showNothing()
 {
     picture_ = QPixmap();
     path_.clear();
+    note_.clear();
     QLabel::clear();
     setAlignment(pictureAlignment);
     setAutoFillBackground(false);
+    renamed();
+}
+
+void PictureControl::renamed()
+{
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void PictureControl::showFieldValue(const QVariant& value)

@@ -13,6 +13,8 @@ namespace forms {
 // stored bytes (a bound picture field), and the mouse steps. A file that is
 // missing, not a picture or a picture cut short leaves the box empty and
 // reports false; it never raises an error and never marks the box changed.
+// Assistive tools hear what the box shows: its name with the title of the
+// picture's file, or the note that stands in for a picture.
 class PictureControl : public QLabel, public data::BoundControl {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     QPixmap picture() const { return picture_; }
     // The file last loaded ("" for none, bytes, or a file that failed).
     QString picturePath() const { return path_; }
+    // The note shown in place of a picture; empty while there is none.
+    QString note() const { return note_; }
 
     // data::BoundControl: the field holds the picture's file bytes.
     QString dataField() const override { return dataField_; }
@@ -63,10 +67,12 @@ protected:
 private:
     bool display(const QByteArray& bytes, const QString& path);
     void showNothing();
+    void renamed(); // what assistive tools read of the box changed
 
     QPixmap picture_;
     QByteArray bytes_;
     QString path_;
+    QString note_;
     QString dataField_;
     bool dataChanged_ = false;
     bool acceptsTitleDrops_ = false;

@@ -34,6 +34,11 @@ TextBox::TextBox(QWidget* parent, Lines lines) : QWidget(parent)
         multiLine_ = new QPlainTextEdit(this);
         multiLine_->setTabChangesFocus(true);
         multiLine_->viewport()->installEventFilter(this);
+        // The text area hands no focus on to the editor: the window's tab
+        // order moves the box and its editor, not the area inside, and
+        // Shift+Tab would stop at the area left behind and jump back into
+        // this box. A click on the area still focuses the editor around it.
+        multiLine_->viewport()->setFocusProxy(nullptr);
         connect(multiLine_, &QPlainTextEdit::textChanged, this, &TextBox::onEditorTextChanged);
         layout->addWidget(multiLine_);
     } else {
@@ -42,6 +47,7 @@ TextBox::TextBox(QWidget* parent, Lines lines) : QWidget(parent)
         layout->addWidget(singleLine_);
     }
     editor()->installEventFilter(this);
+    editorFocus_ = editor()->focusPolicy();
     setFocusProxy(editor());
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -147,6 +153,14 @@ void TextBox::setLocked(bool locked)
     } else {
         singleLine_->setReadOnly(locked);
     }
+    setTabStopWhileLocked(tabStopWhileLocked_);
+}
+
+void TextBox::setTabStopWhileLocked(bool stop)
+{
+    tabStopWhileLocked_ = stop;
+    QWidget* box = multiLine_ ? static_cast<QWidget*>(multiLine_) : static_cast<QWidget*>(singleLine_);
+    box->setFocusPolicy(locked() && !stop ? Qt::ClickFocus : editorFocus_);
 }
 
 int TextBox::editorLength() const

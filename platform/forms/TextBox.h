@@ -31,6 +31,9 @@ public:
     // A locked box takes focus, selection and key-press steps but no edits.
     bool locked() const;
     void setLocked(bool locked);
+    // Off: while locked the box is no Tab stop (a click still gives it the
+    // focus), for a box whose text another control already tells.
+    void setTabStopWhileLocked(bool stop);
 
     // Selection in characters; setting selStart collapses the selection there.
     int selStart() const;
@@ -89,6 +92,8 @@ private:
     mutable bool editorStale_ = false; // text_ waits to be laid out until shown
     bool replayingKey_ = false;        // a replaced key is on its way to the editor
     bool awayWithWindow_ = false;      // the focus left with the window, not to a control
+    bool tabStopWhileLocked_ = true;
+    Qt::FocusPolicy editorFocus_ = Qt::StrongFocus; // the editor's own, while it is a Tab stop
 };
 
 // The text box whose editor has the keyboard focus in the program; null when

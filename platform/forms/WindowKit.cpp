@@ -94,6 +94,12 @@ QWidget* makeScrollingCanvas(QMainWindow& window, const QSize& minimum)
     auto* scroller = new QScrollArea(&window);
     scroller->setObjectName(QStringLiteral("canvasScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The scroller is no Tab stop: Tab walks the controls on the canvas and
+    // never stops on an unnamed filler. It still holds the focus a window
+    // opens with, unless the window puts it elsewhere, so nothing on the
+    // canvas shows a focus the user did not give it.
+    scroller->setFocusPolicy(Qt::ClickFocus);
+    scroller->setFocus();
     scroller->setWidgetResizable(true);
     // The area is no control of the design and no Tab stop: Tab goes from the
     // last control straight round to the first, and the area still scrolls

@@ -251,8 +251,9 @@ void BarsTest::panelTextReachesAssistiveTools_data()
     QTest::newRow("clock, named by its tip") << "Time" << "" << "10:41:07";
 }
 
-// A panel is named by its role; what it shows is its description, in step
-// with every change.
+// A screen reader reads the bar as the eye does: each panel by the text it
+// shows, in step with every change, its role told beside it; a panel that
+// shows nothing is read by its role.
 void BarsTest::panelTextReachesAssistiveTools()
 {
     QFETCH(QString, key);
@@ -267,14 +268,14 @@ void BarsTest::panelTextReachesAssistiveTools()
     QVERIFY(accessible);
 
     panel->setText(text);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Description), text);
+    QCOMPARE(accessible->text(QAccessible::Name), text);
+    QCOMPARE(accessible->text(QAccessible::Description), name);
 
     panel->setText(QStringLiteral("Answers Checked At Once"));
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Answers Checked At Once"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Answers Checked At Once"));
     panel->setText(QString());
-    QVERIFY(!accessible->text(QAccessible::Description).contains(QStringLiteral("Answers")));
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(!accessible->text(QAccessible::Description).contains(QStringLiteral("Answers")));
 }
 
 void BarsTest::sliderRangeAndChange()

@@ -1,0 +1,85 @@
+#include "platform/forms/Announcer.h"
+
+#include "platform/forms/AccessibleFactory.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+// One announcement: no size, no paint, no focus, no mouse; to assistive
+// tools a notification whose name is what it tells.
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    Notice(QWidget* window, const QString& text) : QWidget(window), text_(text)
+    {
+        setObjectName(QStringLiteral("notice"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Notice*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+{
+    installAccessibleFactory<Notice, NoticeAccessible>();
+}
+
+void Announcer::say(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    pending_.append(text);
+    if (telling_)
+        return;
+    telling_ = true;
+    QMetaObject::invokeMethod(this, &Announcer::tell, Qt::QueuedConnection);
+}
+
+QString Announcer::pending() const
+{
+    return pending_.join(QLatin1Char(' '));
+}
+
+// A window out of sight tells nothing: what it would say belongs to no
+// window the user is in.
+void Announcer::tell()
+{
+    const QString text = pending();
+    pending_.clear();
+    telling_ = false;
+    if (text.isEmpty() || !window_.isVisible())
+        return;
+    delete previous_.data();
+    previous_ = last_;
+    auto* notice = new Notice(&window_, text);
+    last_ = notice;
+    // Appearing is what the screen reader reads.
+    notice->show();
+    emit told(text);
+}
+
+} // namespace forms
+
+#include "Announcer.moc"

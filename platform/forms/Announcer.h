@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QWidget;
+
+namespace forms {
+
+// Tells a screen reader what a window's step did that the focus does not
+// show: a verdict, a score, the question a move brought. Qt here sends no
+// announcement of its own, and a changed name or description of the focused
+// control does not reach the screen reader as words; a notification that
+// appears does. So each announcement is a notification of its own that
+// appears in the window without taking any room on screen, and the one
+// before it goes once a newer one has replaced it.
+//
+// What one step says in several parts (a verdict, then the question the
+// step moved on to) is joined and told once, when the step is over: a second
+// notification would cut the first one off while it is being read.
+class Announcer : public QObject {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget& window);
+
+    // Adds to what is told when the current step is over; empty text adds
+    // nothing.
+    void say(const QString& text);
+    // What the current step has said and not yet told.
+    QString pending() const;
+
+signals:
+    // A notification with this text has just appeared.
+    void told(const QString& text);
+
+private:
+    void tell();
+
+    QWidget& window_;
+    QStringList pending_;
+    bool telling_ = false;       // a tell waits for the step to end
+    QPointer<QWidget> last_;     // the notice told last
+    QPointer<QWidget> previous_; // kept while the screen reader may still read it
+};
+
+} // namespace forms

@@ -1,0 +1,129 @@
+#include "platform/forms/Announcer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using forms::Announcer;
+
+namespace {
+
+// The window's notifications as assistive tools find them: what each one
+// tells, oldest first.
+QStringList notices(const QWidget& window)
+{
+    QStringList told;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+        if (accessible && accessible->role() == QAccessible::Notification)
+            told << accessible->text(QAccessible::Name);
+    }
+    return told;
+}
+
+QStringList toldTexts(const QSignalSpy& told)
+{
+    QStringList texts;
+    for (const QList<QVariant>& one : told)
+        texts << one.first().toString();
+    return texts;
+}
+
+} // namespace
+
+// What a window tells a screen reader beside the focus: each step's words
+// reach it once, as a notification that appears when the step is over, and
+// nothing of it shows on screen or takes the keyboard.
+class AnnouncerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A verdict and the question a step moved on to are one announcement:
+    // a second one would cut the first off while it is read.
+    void partsOfAStepAreToldOnceWhenItEnds()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        announcer.say(QStringLiteral("Correct. Score 100."));
+        announcer.say(QString());
+        announcer.say(QStringLiteral("What does IDLH stand for?"));
+        QCOMPARE(announcer.pending(), QStringLiteral("Correct. Score 100. What does IDLH stand for?"));
+        QVERIFY(notices(window).isEmpty()); // the step is not over yet
+
+        QTRY_COMPARE(toldTexts(told), QStringList{QStringLiteral("Correct. Score 100. What does IDLH stand for?")});
+        QTest::qWait(20);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(notices(window), QStringList{QStringLiteral("Correct. Score 100. What does IDLH stand for?")});
+        QCOMPARE(announcer.pending(), QString());
+    }
+
+    // The same words twice are two announcements, each a notification that
+    // appears anew; the notices before the last two are gone.
+    void everyStepIsToldAgain()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QStringList steps{"Incorrect. Score 0.", "Incorrect. Score 0.", "Turbo Answer", "Using Answer Button"};
+        for (int i = 0; i < steps.size(); ++i) {
+            announcer.say(steps[i]);
+            QTRY_COMPARE(told.size(), i + 1);
+        }
+        QCOMPARE(toldTexts(told), steps);
+        QTRY_COMPARE(notices(window), (QStringList{"Turbo Answer", "Using Answer Button"}));
+    }
+
+    void takesNoRoomAndNoKeys()
+    {
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Next"), &window);
+        button->setGeometry(10, 10, 80, 30);
+        Announcer announcer(window);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button->setFocus();
+        const QImage before = window.grab().toImage();
+
+        announcer.say(QStringLiteral("What are the three layers of a turnout coat?"));
+        QTRY_COMPARE(told.size(), 1);
+        QWidget* notice = nullptr;
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != button)
+                notice = child;
+        }
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->size().isEmpty());
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QCOMPARE(window.grab().toImage(), before);
+    }
+
+    // A window out of sight belongs to no step the user is in.
+    void aHiddenWindowTellsNothing()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        QSignalSpy told(&announcer, &Announcer::told);
+        announcer.say(QStringLiteral("Correct."));
+        QTest::qWait(20);
+        QCOMPARE(told.size(), 0);
+        QVERIFY(notices(window).isEmpty());
+        QCOMPARE(announcer.pending(), QString());
+    }
+};
+
+QTEST_MAIN(AnnouncerTest)
+#include "tst_announcer.moc"

@@ -1,0 +1,227 @@
+#include "support/FileQuery.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenReader.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QtTest>
+
+#include <cmath>
+
+using testsupport::ScreenReader;
+
+namespace {
+
+// Letters and digits only, in lower case: the screen reader adds and drops
+// stops and spaces of its own.
+QString plain(const QString& words)
+{
+    QString kept;
+    for (QChar c : words) {
+        if (c.isLetterOrNumber())
+            kept += c.toLower();
+    }
+    return kept;
+}
+
+struct Question {
+    QString text;
+    QString answer; // the correct letter
+    QString choices[4];
+};
+
+} // namespace
+
+// A blind candidate studies "The Entire Test" with the keyboard and a real
+// screen reader, and hears the question on opening, the focus on the first
+// choice, each choice with its
+// answer's text once, the verdict and the score after Check, the next
+// question after ">Next>", and the same in Bypass and Turbo once the mode
+// change itself was heard.
+class tst_ScreenReader : public QObject {
+    Q_OBJECT
+
+    ScreenReader* orca = nullptr;
+    QHash<QString, Question> bank; // by plain question text
+    int mark = 0;                  // what was spoken before the last key
+    int right = 0;
+    int wrong = 0;
+
+    // The key, then up to `seconds` for an utterance that holds `words`.
+    bool pressAndHear(const QString& key, const QString& words, int seconds = 15)
+    {
+        mark = int(orca->spoken().size());
+        return orca->press(key) && heard(words, seconds) >= 0;
+    }
+    int heard(const QString& words, int seconds = 15) const
+    {
+        const QString wanted = plain(words);
+        return orca->waitFor(mark, [&](const QString& said) { return plain(said).contains(wanted); }, seconds);
+    }
+    // Presses the key until the screen reader names what it landed on.
+    bool pressUntil(const QString& key, const QString& words, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            mark = int(orca->spoken().size());
+            if (!orca->press(key))
+                return false;
+            if (heard(words, 3) >= 0)
+                return true;
+        }
+        return false;
+    }
+    // Everything said since the last key, once the screen reader is quiet.
+    QStringList saidSinceKey() const
+    {
+        orca->waitForQuiet(1500, 20);
+        return orca->spoken().mid(mark);
+    }
+    static int countHolding(const QStringList& said, const QString& words)
+    {
+        int count = 0;
+        for (const QString& one : said)
+            count += int(plain(one).contains(plain(words)));
+        return count;
+    }
+    // A question of the bank, other than `except`, heard since the last key.
+    const Question* questionHeard(const Question* except, int seconds = 20) const
+    {
+        const Question* found = nullptr;
+        orca->waitFor(
+            mark,
+            [&](const QString& said) {
+                for (const Question& question : bank) {
+                    if (&question != except && plain(said).contains(plain(question.text))) {
+                        found = &question;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            seconds);
+        return found;
+    }
+    QString expectedVerdict(const Question& question, const QString& picked, bool letterShown)
+    {
+        const bool correct = picked == question.answer;
+        (correct ? right : wrong) += 1;
+        const long score = std::lround(std::floor(100.0 * right / (right + wrong) + 0.5));
+        QString verdict = correct ? QStringLiteral("Correct.") : QStringLiteral("Incorrect.");
+        if (!correct && letterShown)
+            verdict += QStringLiteral(" The correct answer is %1.").arg(question.answer);
+        return verdict + QStringLiteral(" Score %1.").arg(score);
+    }
+    // The choice heard once, with its letter and its answer's text.
+    void verifyChoiceHeard(const Question& question, int index)
+    {
+        const QString letter(QChar(u'A' + index));
+        const QStringList said = saidSinceKey();
+        QVERIFY2(countHolding(said, question.choices[index]) == 1, qPrintable(said.join(" | ")));
+        QVERIFY2(countHolding(said, "Choose answer " + letter) == 1, qPrintable(said.join(" | ")));
+        QVERIFY2(countHolding(said, "Letter " + letter) == 0, qPrintable(said.join(" | ")));
+    }
+    void verifyHeardOnce(const QString& words)
+    {
+        QVERIFY2(heard(words, 20) >= 0, qPrintable("not heard: " + words + "\nheard: " + saidSinceKey().join(" | ")));
+        const QStringList said = saidSinceKey();
+        QVERIFY2(countHolding(said, words) == 1, qPrintable(said.join(" | ")));
+    }
+    void chooseMode(const QString& item, const QString& told)
+    {
+        // The menu opens on its first item.
+        QVERIFY2(pressAndHear("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressUntil("Down", item, 25), qPrintable("no menu item " + item));
+        mark = int(orca->spoken().size());
+        QVERIFY(orca->press("Return"));
+        verifyHeardOnce(told);
+    }
+
+private slots:
+    void aBlindCandidateStudiesWithKeys()
+    {
+        ScreenReader reader;
+        if (!reader.unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
+        orca = &reader;
+
+        testsupport::ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(folder.addProgram());
+        for (const QVariantList& row :
+             testsupport::RawDatabase(folder.databasePath()).rows("SELECT Question, Answer, A, B, C, D FROM table1")) {
+            Question question{row[0].toString(), row[1].toString(), {}};
+            for (int i = 0; i < 4; ++i)
+                question.choices[i] = row[2 + i].toString();
+            bank.insert(plain(question.text), question);
+        }
+
+        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
+        // On an X display the system's keyboard library trips the
+        // sanitizers' strict string checks inside itself.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(folder.filePath("drillbook"), {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+
+        QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
+        QVERIFY(reader.pointAt(600, 400));
+        QVERIFY2(pressUntil("Tab", "The Entire Test push button", 40), "no way to The Entire Test");
+
+        // Opening the set reads the question the study starts with.
+        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 30));
+        const Question* first = questionHeard(nullptr);
+        QVERIFY2(first, qPrintable(saidSinceKey().join(" | ")));
+
+        // The study starts on the first choice, one stop with its letter and
+        // its answer's text.
+        QVERIFY2(heard("Choose answer A") >= 0, qPrintable(saidSinceKey().join(" | ")));
+        verifyChoiceHeard(*first, 0);
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        QVERIFY(pressUntil("Tab", "Check my answer push button", 6));
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        verifyHeardOnce(expectedVerdict(*first, "A", true));
+
+        // ">Next>" reads the next question.
+        QVERIFY(pressAndHear("Tab", "Next question push button"));
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        const Question* second = questionHeard(first);
+        QVERIFY2(second, qPrintable(saidSinceKey().join(" | ")));
+
+        // Bypass: the pick is judged at once, and the set moves on by itself.
+        chooseMode("Bypass Answer Button", "Bypassing Answer Button");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(pressUntil("shift+Tab", "Choose answer D", 6));
+        verifyChoiceHeard(*second, 3);
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        verifyHeardOnce(expectedVerdict(*second, "D", true));
+        const Question* third = questionHeard(second, 60);
+        QVERIFY2(third, qPrintable(saidSinceKey().join(" | ")));
+
+        // Turbo: the verdict and the next question in one breath.
+        chooseMode("Turbo Answer", "Turbo Answer");
+        if (QTest::currentTestFailed())
+            return;
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        const QString verdict = expectedVerdict(*third, "D", false);
+        const Question* fourth = questionHeard(third);
+        QVERIFY2(fourth, qPrintable(saidSinceKey().join(" | ")));
+        const QStringList said = saidSinceKey();
+        QVERIFY2(countHolding(said, verdict) == 1, qPrintable(verdict + " in " + said.join(" | ")));
+        QVERIFY2(countHolding(said, verdict + " " + fourth->text) == 1, qPrintable(said.join(" | ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ScreenReader)
+#include "tst_screenreader.moc"
