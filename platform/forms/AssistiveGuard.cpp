@@ -4,6 +4,7 @@
 #include "platform/forms/Log.h"
 
 #include <QAccessibleInterface>
+#include <QStringList>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -54,6 +55,37 @@ QWidget* widgetCalled(const QString& path)
     return nullptr;
 }
 
+// The actions the toolkit numbers a control's actions by: its own, then a
+// step up and a step down for a control that holds a value, where it names
+// none of its own.
+int actionCount(QAccessibleInterface& object)
+{
+    QStringList names;
+    if (QAccessibleActionInterface* actions = object.actionInterface())
+        names = actions->actionNames();
+    if (object.valueInterface()) {
+        for (const QString& step :
+             {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}) {
+            if (!names.contains(step))
+                names << step;
+        }
+    }
+    return int(names.size());
+}
+
+// Whether the call is one of a control's actions that the control can carry
+// out: a press, a toggle, a step, showing a menu...
+bool isDoableAction(const QDBusMessage& call)
+{
+    if (call.interface() != QLatin1String("org.a11y.atspi.Action") || call.member() != QLatin1String("DoAction"))
+        return false;
+    bool isNumber = false;
+    const QAccessible::Id id = call.path().mid(accessiblePath.size() + 1).toUInt(&isNumber);
+    QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+    const int index = call.arguments().value(0).toInt();
+    return object && object->isValid() && index >= 0 && index < actionCount(*object);
+}
+
 class Guard : public QDBusVirtualObject {
     Q_OBJECT
 public:
@@ -64,10 +96,12 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         if (message.type() == QDBusMessage::MethodCallMessage && !onlyReads(message)) {
-            if (const QWidget* widget = widgetCalled(message.path()); widget && blockedByBox(*widget)) {
-                qCDebug(formsLog).noquote() << "Refused" << message.interface() << message.member() << "on" << widget
-                                            << "of" << widget->window() << "behind a box";
+            if (refusedBehindBox(message)) {
                 refuse(message, connection);
+                return true;
+            }
+            if (isDoableAction(message)) {
+                actLater(message, connection);
                 return true;
             }
         }
@@ -75,6 +109,36 @@ public:
     }
 
 private:
+    static bool refusedBehindBox(const QDBusMessage& call)
+    {
+        const QWidget* widget = widgetCalled(call.path());
+        if (!widget || !blockedByBox(*widget))
+            return false;
+        qCDebug(formsLog).noquote() << "Refused" << call.interface() << call.member() << "on" << widget << "of"
+                                    << widget->window() << "behind a box";
+        return true;
+    }
+
+    // An action is answered as done at once and carried out from the event
+    // loop, as a click is: a press whose step opens a box would otherwise
+    // hold the caller until the box is answered, and a screen reader waiting
+    // for it would hang. A box opened meanwhile (the step of a press called
+    // just before) refuses it then, as it would have on arrival.
+    void actLater(const QDBusMessage& call, const QDBusConnection& connection)
+    {
+        if (call.isReplyRequired())
+            connection.send(call.createReply(true));
+        QMetaObject::invokeMethod(
+            this,
+            [this, call] {
+                if (!toolkit_ || refusedBehindBox(call))
+                    return;
+                // The caller has its answer: the toolkit's goes nowhere.
+                toolkit_->handleMessage(call, QDBusConnection(QStringLiteral("answered already")));
+            },
+            Qt::QueuedConnection);
+    }
+
     // Answered as a call the object could not carry out: the acting calls
     // answer false, a property that cannot be set answers an error.
     static void refuse(const QDBusMessage& call, const QDBusConnection& connection)

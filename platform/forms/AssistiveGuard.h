@@ -17,7 +17,9 @@ namespace forms {
 // window a box blocks (a press or toggle, a text or value set, a selection, a
 // caret move, taking the focus) is refused as a click there would be; reading
 // goes on, and so does everything on the box itself and on the windows it
-// does not block.
+// does not block. An action it lets through (a press, a toggle, choosing a
+// menu item or a tab) is answered at once and carried out from the event
+// loop, as a click is, so a step that opens a box never holds the caller.
 //
 // Returns whether the toolkit's object on the connection is guarded now. The
 // guard is a child of owner; the first call puts it in place, later ones find

@@ -6,6 +6,7 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -246,6 +248,86 @@ private slots:
         QCOMPARE(held.clicks, 0);
     }
 
+    // A press whose step opens a box is answered before the box is, and is
+    // carried out once, whichever control it reaches.
+    void aPressThatOpensABoxAnswersAtOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("button") << QStringLiteral("button");
+        QTest::newRow("check box") << QStringLiteral("check");
+        QTest::newRow("toolbar button") << QStringLiteral("toolbar");
+        QTest::newRow("menu item") << QStringLiteral("menu");
+    }
+    void aPressThatOpensABoxAnswersAtOnce()
+    {
+        QFETCH(QString, control);
+        Window w;
+        auto* bar = new forms::Toolbar(&w.window);
+        w.window.addToolBar(bar);
+        forms::ToolButton* unlock = bar->addButton(QStringLiteral("Unlock"));
+        unlock->setCaption(QStringLiteral("Unlock Questions"));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        int steps = 0;
+        const auto step = [&steps] {
+            ++steps;
+            forms::msgBox(QStringLiteral("Sorry, you can not unlock questions."), forms::vbOKOnly);
+        };
+        QString path;
+        if (control == QLatin1String("button")) {
+            connect(w.button, &forms::CommandButton::click, this, step);
+            path = pathOf(w.button);
+        } else if (control == QLatin1String("check")) {
+            connect(w.check, &forms::CheckBox::click, this, step);
+            path = pathOf(w.check);
+        } else if (control == QLatin1String("toolbar")) {
+            connect(bar, &forms::Toolbar::buttonClick, this, step);
+            path = pathOf(bar->widgetForAction(unlock->action()));
+        } else {
+            connect(&w.item, &forms::Menu::click, this, step);
+            path = pathOf(QAccessible::queryAccessibleInterface(w.title.menu())->child(0));
+        }
+
+        QDBusPendingCall pending = press(path);
+        bool answeredBeforeTheBox = false;
+        QVariantList answer;
+        const auto watch = onBox([&](QMessageBox& box) {
+            answeredBeforeTheBox = QTest::qWaitFor([&] { return pending.isFinished(); }, 1000);
+            answer = pending.reply().arguments();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTRY_VERIFY(pending.isFinished());
+        QTRY_VERIFY(!watch->isActive());
+        QVERIFY(answeredBeforeTheBox);
+        QCOMPARE(answer, QVariantList{true});
+        QTest::qWait(300);
+        QCOMPARE(steps, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A press that comes in while the step of the one before has yet to open
+    // its box is refused by the box, as it would be had the box been open.
+    void aPressAfterOneThatOpensABoxIsRefused()
+    {
+        Window w;
+        connect(&w.item, &forms::Menu::click, this,
+                [] { forms::msgBox(QStringLiteral("Do You Really Want To Delete This User?"), forms::vbYesNo); });
+        const int before = w.check->value();
+        QDBusPendingCall first = press(pathOf(QAccessible::queryAccessibleInterface(w.title.menu())->child(0)));
+        QDBusPendingCall second = press(pathOf(w.check));
+        QThread::msleep(200); // both come in before either is carried out
+        int behindBox = -1;
+        const auto watch = onBox([&](QMessageBox& box) {
+            QTest::qWait(300);
+            behindBox = w.check->value();
+            box.button(QMessageBox::No)->click();
+        });
+        QTRY_VERIFY(first.isFinished() && second.isFinished());
+        QTRY_VERIFY(!watch->isActive());
+        QCOMPARE(behindBox, before);
+        QTest::qWait(300);
+        QCOMPARE(w.check->value(), before);
+    }
+
 private:
     // A call from assistive technology, and its answer once it has come.
     QDBusMessage call(const QString& path, const QString& interface, const QString& member,
@@ -257,6 +339,29 @@ private:
         if (!QTest::qWaitFor([&] { return pending.isFinished(); }))
             return {};
         return pending.reply();
+    }
+
+    // A press from assistive technology, its answer to come.
+    QDBusPendingCall press(const QString& path)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(), path, actionInterface, QStringLiteral("DoAction"));
+        message.setArguments({0});
+        return caller_.asyncCall(message);
+    }
+
+    // Once a box is open, runs then from within it; the watch stops then.
+    std::unique_ptr<QTimer> onBox(std::function<void(QMessageBox&)> then)
+    {
+        auto watch = std::make_unique<QTimer>();
+        QTimer* timer = watch.get();
+        connect(timer, &QTimer::timeout, this, [timer, then = std::move(then)] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                then(*box);
+            }
+        });
+        timer->start(20);
+        return watch;
     }
 
     void pressBoxButton(QMessageBox::StandardButton which)
