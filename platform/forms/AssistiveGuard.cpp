@@ -3,7 +3,10 @@
 #include "platform/forms/BlockedByBox.h"
 #include "platform/forms/Log.h"
 
+#include <QAbstractButton>
 #include <QAccessibleInterface>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStringList>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -53,6 +56,16 @@ QWidget* widgetCalled(const QString& path)
             return widget;
     }
     return nullptr;
+}
+
+// A button whose press shows its menu: the toolkit's press is that.
+bool hasMenu(const QAbstractButton& button)
+{
+    if (const auto* push = qobject_cast<const QPushButton*>(&button))
+        return push->menu();
+    if (const auto* tool = qobject_cast<const QToolButton*>(&button))
+        return tool->menu();
+    return false;
 }
 
 // The actions the toolkit numbers a control's actions by: its own, then a
@@ -133,10 +146,32 @@ private:
             [this, call] {
                 if (!toolkit_ || refusedBehindBox(call))
                     return;
+                if (clickedAtOnce(call))
+                    return;
                 // The caller has its answer: the toolkit's goes nowhere.
                 toolkit_->handleMessage(call, QDBusConnection(QStringLiteral("answered already")));
             },
             Qt::QueuedConnection);
+    }
+
+    // The toolkit presses a button a tenth of a second later, unasked whether
+    // a box opened meanwhile: a press called just after one whose step opens
+    // a box would land behind that box. A button's press or toggle is its
+    // click, so it is clicked here, now that no box blocks it.
+    static bool clickedAtOnce(const QDBusMessage& call)
+    {
+        bool isNumber = false;
+        const QAccessible::Id id = call.path().mid(accessiblePath.size() + 1).toUInt(&isNumber);
+        QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+        auto* button = object && object->isValid() ? qobject_cast<QAbstractButton*>(object->object()) : nullptr;
+        if (!button || !object->actionInterface() || hasMenu(*button))
+            return false;
+        const QStringList names = object->actionInterface()->actionNames();
+        const QString name = names.value(call.arguments().value(0).toInt());
+        if (name != QAccessibleActionInterface::pressAction() && name != QAccessibleActionInterface::toggleAction())
+            return false;
+        button->click();
+        return true;
     }
 
     // Answered as a call the object could not carry out: the acting calls

@@ -305,27 +305,48 @@ private slots:
     }
 
     // A press that comes in while the step of the one before has yet to open
-    // its box is refused by the box, as it would be had the box been open.
+    // its box is refused by the box, as it would be had the box been open:
+    // Delete and then Next pressed at once delete nothing but what was shown.
+    void aPressAfterOneThatOpensABoxIsRefused_data()
+    {
+        QTest::addColumn<bool>("firstIsAButton");
+        QTest::addColumn<bool>("secondIsAButton");
+        QTest::newRow("a menu item, then a check box") << false << false;
+        QTest::newRow("a button, then a check box") << true << false;
+        QTest::newRow("a button, then a button") << true << true;
+    }
+
     void aPressAfterOneThatOpensABoxIsRefused()
     {
+        QFETCH(bool, firstIsAButton);
+        QFETCH(bool, secondIsAButton);
         Window w;
-        connect(&w.item, &forms::Menu::click, this,
-                [] { forms::msgBox(QStringLiteral("Do You Really Want To Delete This User?"), forms::vbYesNo); });
-        const int before = w.check->value();
-        QDBusPendingCall first = press(pathOf(QAccessible::queryAccessibleInterface(w.title.menu())->child(0)));
-        QDBusPendingCall second = press(pathOf(w.check));
+        auto* erase = new forms::CommandButton(w.canvas, QStringLiteral("&Delete"));
+        erase->move(120, 0);
+        erase->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const auto ask = [] {
+            forms::msgBox(QStringLiteral("Do You Really Want To Delete This User?"), forms::vbYesNo);
+        };
+        connect(erase, &forms::CommandButton::click, this, ask);
+        connect(&w.item, &forms::Menu::click, this, ask);
+        const auto changed = [&] { return w.check->value() * 10 + w.clicks; };
+        const int before = changed();
+        QDBusPendingCall first =
+            press(firstIsAButton ? pathOf(erase) : pathOf(QAccessible::queryAccessibleInterface(w.title.menu())->child(0)));
+        QDBusPendingCall second = press(secondIsAButton ? pathOf(w.button) : pathOf(w.check));
         QThread::msleep(200); // both come in before either is carried out
         int behindBox = -1;
         const auto watch = onBox([&](QMessageBox& box) {
             QTest::qWait(300);
-            behindBox = w.check->value();
+            behindBox = changed();
             box.button(QMessageBox::No)->click();
         });
         QTRY_VERIFY(first.isFinished() && second.isFinished());
         QTRY_VERIFY(!watch->isActive());
         QCOMPARE(behindBox, before);
         QTest::qWait(300);
-        QCOMPARE(w.check->value(), before);
+        QCOMPARE(changed(), before);
     }
 
 private:
