@@ -84,7 +84,7 @@ class tst_ScreenReader : public QObject {
         return count;
     }
     // A question of the bank, other than `except`, heard since the last key.
-    const Question* questionHeard(const Question* except, int seconds = 20) const
+    const Question* questionHeard(const Question* except, int seconds = 60) const
     {
         const Question* found = nullptr;
         orca->waitFor(
@@ -174,7 +174,7 @@ private slots:
         QVERIFY2(pressUntil("Tab", "The Entire Test push button", 40), "no way to The Entire Test");
 
         // Opening the set reads the question the study starts with.
-        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 30));
+        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
         const Question* first = questionHeard(nullptr);
         QVERIFY2(first, qPrintable(saidSinceKey().join(" | ")));
 

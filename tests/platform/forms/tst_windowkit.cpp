@@ -210,6 +210,26 @@ private slots:
         }
         QCOMPARE(met, named);
     }
+
+    // Tab and Shift+Tab walk the controls on the canvas and never stop on
+    // the scroller around it, a stop a screen reader could name nothing for.
+    void tabNeverStopsOnTheCanvasFiller()
+    {
+        testsupport::ProgramFixture program;
+        auto& window = form<KitForm>();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.cmdGo->setFocus();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QStringList stops;
+            for (int step = 0; step < 6; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                stops << QApplication::focusWidget()->objectName();
+            }
+            QVERIFY2(!stops.contains(QStringLiteral("canvasScroller")), qPrintable(stops.join(", ")));
+        }
+    }
 };
 
 QTEST_MAIN(tst_WindowKit)
