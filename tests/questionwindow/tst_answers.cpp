@@ -21,7 +21,8 @@ constexpr int verdictGreen = 49152;
 constexpr int turboGreen = 65280;
 constexpr int red = 255;
 
-enum Mode { Use, Bypass, Turbo, DontTell, Flash };
+using testsupport::Mode;
+using enum testsupport::Mode;
 
 bool shown(const QWidget* control) { return !control->isHidden(); }
 } // namespace
@@ -39,13 +40,7 @@ class tst_Answers : public QObject {
     frmMain& openSet(const QString& query, Mode mode)
     {
         auto& w = fixture->openCountedSet(query);
-        switch (mode) {
-        case Use: w.mnuUse_Click(); break;
-        case Bypass: w.mnuBypass_Click(); break;
-        case Turbo: w.mnuSpeed_Click(); break;
-        case DontTell: w.mnuTell_Click(); break;
-        case Flash: w.mnuFlash_Click(); break;
-        }
+        testsupport::chooseMode(w, mode);
         if (w.Agent1->isLoaded(QStringLiteral("merlin")))
             w.Agent1->requests().clear();
         return w;

@@ -17,7 +17,8 @@ namespace {
 const QString safety = QStringLiteral("Firefighter Safety and Protective Equipment");
 const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
 
-enum Mode { Use, Bypass, Turbo, DontTell, Flash };
+using testsupport::Mode;
+using enum testsupport::Mode;
 enum Way { Check, LetterKey, Pick };
 
 QString accessibleName(QWidget* widget)
@@ -42,13 +43,7 @@ class tst_StudyHeard : public QObject {
         w.Show();
         if (!QTest::qWaitForWindowExposed(&w))
             qWarning("the question window did not show");
-        switch (mode) {
-        case Use: w.mnuUse_Click(); break;
-        case Bypass: w.mnuBypass_Click(); break;
-        case Turbo: w.mnuSpeed_Click(); break;
-        case DontTell: w.mnuTell_Click(); break;
-        case Flash: w.mnuFlash_Click(); break;
-        }
+        testsupport::chooseMode(w, mode);
         QCoreApplication::processEvents(); // what opening told is not what this test listens for
         return w;
     }

@@ -141,4 +141,15 @@ void QuestionWindowFixture::withoutCharacter()
     QFile::remove(folder.path() + QStringLiteral("/tamsel.acs"));
 }
 
+void chooseMode(questionwindow::frmMain& window, Mode mode)
+{
+    switch (mode) {
+    case Use: window.mnuUse_Click(); break;
+    case Bypass: window.mnuBypass_Click(); break;
+    case Turbo: window.mnuSpeed_Click(); break;
+    case DontTell: window.mnuTell_Click(); break;
+    case Flash: window.mnuFlash_Click(); break;
+    }
+}
+
 } // namespace testsupport

@@ -70,4 +70,8 @@ struct QuestionWindowFixture : ProgramFixture {
     void withoutCharacter();
 };
 
+// The five answer modes, as the Options menu chooses them.
+enum Mode { Use, Bypass, Turbo, DontTell, Flash };
+void chooseMode(questionwindow::frmMain& window, Mode mode);
+
 } // namespace testsupport
