@@ -3,6 +3,8 @@
 #include "platform/forms/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace forms {
@@ -44,6 +46,19 @@ public:
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
 {
     installAccessibleFactory<Notice, NoticeAccessible>();
+    window_.installEventFilter(this);
+}
+
+void Announcer::setSettleTime(std::chrono::milliseconds settle)
+{
+    settle_ = settle;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+        settled_.setRemainingTime(settle_);
+    return QObject::eventFilter(watched, event);
 }
 
 void Announcer::say(const QString& text)
@@ -66,6 +81,11 @@ QString Announcer::pending() const
 // window the user is in.
 void Announcer::tell()
 {
+    if (!settled_.hasExpired()) {
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(settled_.remainingTimeAsDuration()), this,
+                           &Announcer::tell);
+        return;
+    }
     const QString text = pending();
     pending_.clear();
     telling_ = false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <chrono>
 
 class QWidget;
 
@@ -19,10 +22,20 @@ namespace forms {
 // What one step says in several parts (a verdict, then the question the
 // step moved on to) is joined and told once, when the step is over: a second
 // notification would cut the first one off while it is being read.
+//
+// A window that has just appeared or come to the front sends the screen
+// reader news of all its controls at once; a screen reader that thins out
+// such a flood drops the notifications in it. So what is said then is told
+// once the window has settled.
 class Announcer : public QObject {
     Q_OBJECT
 public:
     explicit Announcer(QWidget& window);
+
+    // How long after the window appears or comes to the front it tells
+    // nothing. Tests of the steps' words, with no screen reader to flood,
+    // set it to nothing.
+    void setSettleTime(std::chrono::milliseconds settle);
 
     // Adds to what is told when the current step is over; empty text adds
     // nothing.
@@ -34,12 +47,17 @@ signals:
     // A notification with this text has just appeared.
     void told(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void tell();
 
     QWidget& window_;
     QStringList pending_;
-    bool telling_ = false;       // a tell waits for the step to end
+    bool telling_ = false; // a tell waits for the step to end
+    std::chrono::milliseconds settle_{1000};
+    QDeadlineTimer settled_{0};  // when the window's last appearance has settled
     QPointer<QWidget> last_;     // the notice told last
     QPointer<QWidget> previous_; // kept while the screen reader may still read it
 };

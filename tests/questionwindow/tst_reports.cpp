@@ -220,7 +220,7 @@ void tst_Reports::emptySetIsToldAndNothingShown()
 {
     QFETCH(bool, album);
 
-    frmMain& w = fixture->loadSet(QStringLiteral("SELECT * FROM table1 WHERE Chapter = 'No Such Chapter'"));
+    fixture->loadSet(QStringLiteral("SELECT * FROM table1 WHERE Chapter = 'No Such Chapter'"));
     if (album) {
         fixture->boxes.answer(forms::vbOK);
         form<printing::frmPackage>().cmdPicture2_Click();

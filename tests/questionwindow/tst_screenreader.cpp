@@ -167,6 +167,8 @@ private slots:
         auto end = qScopeGuard([&] {
             program.kill();
             program.waitForFinished();
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader.eventsDropped().join('\n');
         });
 
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");

@@ -3,6 +3,7 @@
 #include "FileQuery.h"
 
 #include "platform/data/Quoting.h"
+#include "platform/forms/Announcer.h"
 #include "platform/speech/CharacterFile.h"
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
@@ -21,6 +22,9 @@ frmMain& QuestionWindowFixture::loadSet(const QString& recordSource)
 {
     auto& window = forms::form<frmMain>();
     window.questionSet().setQuery(recordSource);
+    // No screen reader here is flooded by the window's appearance: a step's
+    // words are told as soon as the step ends.
+    window.announcer->setSettleTime(std::chrono::milliseconds(0));
     return window;
 }
 

@@ -139,12 +139,11 @@ bool ScreenReader::start()
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {"/usr/bin"});
     const QString speech = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
     const QString say = QStandardPaths::findExecutable(QStringLiteral("spd-say"));
-    const QString busLauncher = firstExisting(
-        {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"});
+    const QString busLauncher =
+        firstExisting({"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"});
     const std::pair<QString, const char*> needed[] = {
-        {xvfb, "Xvfb"},   {dbus, "dbus-daemon"},       {xdotool, "xdotool"},
-        {orca, "orca"},   {python, "python3"},         {speech, "speech-dispatcher"},
-        {say, "spd-say"}, {busLauncher, "at-spi-bus-launcher"}};
+        {xvfb, "Xvfb"},      {dbus, "dbus-daemon"},         {xdotool, "xdotool"}, {orca, "orca"},
+        {python, "python3"}, {speech, "speech-dispatcher"}, {say, "spd-say"},     {busLauncher, "at-spi-bus-launcher"}};
     QStringList missing;
     for (const auto& [path, name] : needed) {
         if (path.isEmpty())
@@ -213,7 +212,9 @@ bool ScreenReader::start()
     environment_ = environment;
     if (!launch(python, {dir_.filePath(QStringLiteral("orca_run.py")), orca, logPath_, "-d", "key-echo"}, environment))
         return fail(QStringLiteral("Orca did not start"));
-    if (waitFor(0, [](const QString& words) { return words == QLatin1String("Screen reader on."); }, 60) < 0)
+    if (waitFor(
+            0, [](const QString& words) { return words == QLatin1String("Screen reader on."); }, 60)
+        < 0)
         return fail(QStringLiteral("Orca did not say it is on"));
     return true;
 }
@@ -243,21 +244,38 @@ bool ScreenReader::pointAt(int x, int y) const
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
-QStringList ScreenReader::spoken() const
+// The lines of Orca's log that `wanted` keeps, in order.
+QStringList ScreenReader::logLines(const std::function<bool(const QByteArray&)>& wanted) const
 {
     QFile log(logPath_);
-    QStringList said;
+    QStringList lines;
     if (!log.open(QIODevice::ReadOnly))
-        return said;
+        return lines;
     while (!log.atEnd()) {
         const QByteArray line = log.readLine();
-        if (!line.contains("SPEECH OUTPUT: "))
-            continue;
-        const QString words = utteranceOf(QString::fromUtf8(line).trimmed());
+        if (wanted(line))
+            lines << QString::fromUtf8(line).trimmed();
+    }
+    return lines;
+}
+
+QStringList ScreenReader::spoken() const
+{
+    QStringList said;
+    for (const QString& line : logLines([](const QByteArray& line) { return line.contains("SPEECH OUTPUT: "); })) {
+        const QString words = utteranceOf(line);
         if (!words.isEmpty())
             said << words;
     }
     return said;
+}
+
+QStringList ScreenReader::eventsDropped() const
+{
+    return logLines([](const QByteArray& line) {
+        return line.contains("[notification") || line.contains("pruned") || line.contains("due to flood")
+               || line.contains("due to deluge");
+    });
 }
 
 int ScreenReader::waitFor(int from, const std::function<bool(const QString&)>& heard, int seconds) const

@@ -45,11 +45,15 @@ public:
     int waitFor(int from, const std::function<bool(const QString&)>& heard, int seconds) const;
     // Waits until nothing new has been spoken for `quietMs`, at most `seconds`.
     void waitForQuiet(int quietMs, int seconds) const;
+    // For a failure's report: the screen reader's log lines on what it
+    // thinned out of a flood of events, and on every notification it got.
+    QStringList eventsDropped() const;
 
 private:
     bool start();
     QProcess* launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
     bool fail(const QString& why);
+    QStringList logLines(const std::function<bool(const QByteArray&)>& wanted) const;
 
     QTemporaryDir dir_;
     QString display_;

@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 using forms::Announcer;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -81,6 +83,36 @@ private slots:
         }
         QCOMPARE(toldTexts(told), steps);
         QTRY_COMPARE(notices(window), (QStringList{"Turbo Answer", "Using Answer Button"}));
+    }
+
+    // A window that has just appeared or come back to the front floods a
+    // screen reader with news of its controls, and a notice inside that
+    // flood is dropped: what the window says then is told once it settled.
+    void whatIsSaidAsTheWindowAppearsWaitsUntilItSettles()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        announcer.setSettleTime(400ms);
+        QSignalSpy told(&announcer, &Announcer::told);
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        window.show();
+        announcer.say(QStringLiteral("What are the three layers of a turnout coat?"));
+        QTest::qWait(200);
+        QCOMPARE(told.size(), 0);
+        QVERIFY(notices(window).isEmpty());
+        QTRY_COMPARE(toldTexts(told), QStringList{QStringLiteral("What are the three layers of a turnout coat?")});
+        QVERIFY2(sinceShown.elapsed() >= 400, qPrintable(QString::number(sinceShown.elapsed())));
+
+        // Coming back to the front is a flood of its own.
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activated);
+        announcer.say(QStringLiteral("Correct."));
+        announcer.say(QStringLiteral("Score 100."));
+        QTest::qWait(200);
+        QCOMPARE(told.size(), 1);
+        QTRY_COMPARE(told.size(), 2);
+        QCOMPARE(told.last().first().toString(), QStringLiteral("Correct. Score 100."));
     }
 
     void takesNoRoomAndNoKeys()
