@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/forms/KeyAscii.h"
+#include "platform/forms/TextBoxAccessible.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,7 +45,13 @@ TextBox::TextBox(QWidget* parent, Lines lines) : QWidget(parent)
     } else {
         singleLine_ = new QLineEdit(this);
         connect(singleLine_, &QLineEdit::textChanged, this, &TextBox::onEditorTextChanged);
+        // Any other selection ends the Tab's highlight.
+        connect(singleLine_, &QLineEdit::selectionChanged, this, [this] {
+            if (!singleLine_->hasSelectedText() || singleLine_->selectedText().size() != singleLine_->text().size())
+                tabHighlight_ = false;
+        });
         layout->addWidget(singleLine_);
+        installTextBoxAccessibility();
     }
     editor()->installEventFilter(this);
     editorFocus_ = editor()->focusPolicy();
@@ -106,6 +113,7 @@ void TextBox::showEvent(QShowEvent* event)
 void TextBox::writeEditor(const QString& text)
 {
     writingEditor_ = true;
+    tabHighlight_ = false;
     if (multiLine_) {
         multiLine_->setPlainText(text);
     } else {
@@ -244,6 +252,12 @@ void TextBox::setSelText(const QString& text)
     writingSelText_ = false;
 }
 
+bool TextBox::selectionIsFocusHighlight() const
+{
+    return singleLine_ && tabHighlight_ && locked() && singleLine_->hasSelectedText()
+           && singleLine_->selectedText().size() == singleLine_->text().size();
+}
+
 void TextBox::setAccessibleName(const QString& name)
 {
     QWidget::setAccessibleName(name);
@@ -271,6 +285,14 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         if (watched == editor()) {
             // The focus a window gives its first control when it opens is a
             // real arrival; the focus that returns with the window is not.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // The editor selects the whole text when a Tab (or an access key)
+            // brings the focus and nothing is selected yet; on a locked box
+            // that only shows where the focus is.
+            if (singleLine_ && locked() && !singleLine_->hasSelectedText()
+                && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                    || reason == Qt::ShortcutFocusReason))
+                tabHighlight_ = true;
             const bool returning = awayWithWindow_ && leavesWithWindow(*static_cast<QFocusEvent*>(event));
             awayWithWindow_ = false;
             if (!returning)

@@ -42,6 +42,10 @@ public:
     void setSelLength(int length);
     QString selText() const;
     void setSelText(const QString& text); // replaces the selection, caret after it
+    // The whole text of a locked one-line box, selected by the Tab that
+    // brought the focus: a highlight that shows where the focus is, not a
+    // selection the user made, so assistive tools are not told of it.
+    bool selectionIsFocusHighlight() const;
 
     // The inner editor takes the name too, so assistive tools find the field.
     void setAccessibleName(const QString& name);
@@ -93,6 +97,7 @@ private:
     bool replayingKey_ = false;        // a replaced key is on its way to the editor
     bool awayWithWindow_ = false;      // the focus left with the window, not to a control
     bool tabStopWhileLocked_ = true;
+    bool tabHighlight_ = false;                     // the Tab selected the locked box's text
     Qt::FocusPolicy editorFocus_ = Qt::StrongFocus; // the editor's own, while it is a Tab stop
 };
 

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -53,6 +54,8 @@ private slots:
     void selection();
     void selectionRefusesNegativeValues();
     void focusStepsFollowTheFocus();
+    void tabHighlightIsNoToldSelection_data();
+    void tabHighlightIsNoToldSelection();
     void menuShortcutsWinOverTheBox();
     void clickRuns();
 };
@@ -354,6 +357,98 @@ void TextBoxTest::focusStepsFollowTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(&widget));
     QVERIFY(second->editor()->hasFocus());
     QCOMPARE(steps, QStringList());
+}
+
+// What assistive tools read of a one-line editor each time it tells them
+// something: Qt forwards its focus and its selection changes to them (here,
+// headless, no reader listens, so the listener follows the same steps), and
+// a reader then asks the editor for its selection.
+class SelectionHeard : public QObject {
+public:
+    explicit SelectionHeard(QWidget* editor) : editor_(editor)
+    {
+        editor->installEventFilter(this);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        connect(line, &QLineEdit::selectionChanged, this, &SelectionHeard::read);
+        connect(line, &QLineEdit::cursorPositionChanged, this, &SelectionHeard::read);
+    }
+
+    // The selections read, as "start-end", each time what is read changes.
+    QStringList heard() const { return heard_; }
+    // The selection a reader finds now, as "start-end", or empty.
+    QString toldNow() const
+    {
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(editor_);
+        if (!editor || !editor->textInterface() || editor->textInterface()->selectionCount() == 0)
+            return QString();
+        int start = 0;
+        int end = 0;
+        editor->textInterface()->selection(0, &start, &end);
+        return QStringLiteral("%1-%2").arg(start).arg(end);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            QMetaObject::invokeMethod(this, &SelectionHeard::read, Qt::QueuedConnection); // told after the move
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void read()
+    {
+        const QString told = toldNow();
+        if (!told.isEmpty() && (heard_.isEmpty() || heard_.last() != told))
+            heard_ << told;
+    }
+
+    QWidget* editor_;
+    QStringList heard_;
+};
+
+void TextBoxTest::tabHighlightIsNoToldSelection_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("selectByKeys"); // Shift+Left once the focus is in
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("locked") << true << false << QStringList();
+    QTest::newRow("locked, then chosen by keys") << true << true << QStringList({"0-2"});
+    QTest::newRow("editable") << false << false << QStringList({"0-3"});
+}
+
+// A Tab onto a locked box highlights its whole text, which shows where the
+// focus is; a screen reader would read it as a selection the user made
+// ("selected" on the way in, "unselected" on the way out). Assistive tools
+// hear the field without it, while the box still shows it; a selection the
+// user makes, or the one an editable box gets to be typed over, is told.
+void TextBoxTest::tabHighlightIsNoToldSelection()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, selectByKeys);
+    QFETCH(QStringList, heard);
+    Window window;
+    QVERIFY(window.ready());
+    TextBox& box = *window.second;
+    box.setText(QStringLiteral("42%"));
+    box.setAccessibleName(QStringLiteral("Score"));
+    box.setLocked(locked);
+    QVERIFY(window.first->editor()->hasFocus());
+
+    SelectionHeard reader(box.editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(box.editor()->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(box.selText(), QStringLiteral("42%")); // the highlight stays as drawn
+    if (selectByKeys)
+        QTest::keyClick(box.editor(), Qt::Key_Left, Qt::ShiftModifier);
+    const QString toldInside = reader.toldNow();
+    QTest::keyClick(box.editor(), Qt::Key_Tab);
+    QVERIFY(window.first->editor()->hasFocus());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(reader.heard(), heard);
+    QCOMPARE(toldInside, heard.isEmpty() ? QString() : heard.last());
 }
 
 void TextBoxTest::menuShortcutsWinOverTheBox()

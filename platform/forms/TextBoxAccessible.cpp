@@ -1,0 +1,186 @@
+#include "platform/forms/TextBoxAccessible.h"
+
+#include "platform/forms/TextBox.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace forms {
+
+namespace {
+TextBox* boxOf(const QObject* editor)
+{
+    return editor ? qobject_cast<TextBox*>(editor->parent()) : nullptr;
+}
+
+QAccessibleInterface* editorFactory(const QString&, QObject* object)
+{
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    return editor && boxOf(editor) ? new TextBoxEditorAccessible(editor) : nullptr;
+}
+} // namespace
+
+TextBoxEditorAccessible::TextBoxEditorAccessible(QLineEdit* editor)
+    : QAccessibleWidget(editor, QAccessible::EditableText)
+{}
+
+QLineEdit* TextBoxEditorAccessible::editor() const
+{
+    return static_cast<QLineEdit*>(widget());
+}
+
+bool TextBoxEditorAccessible::selectionTold() const
+{
+    if (!editor()->hasSelectedText())
+        return false;
+    const TextBox* box = boxOf(editor());
+    return !box || !box->selectionIsFocusHighlight();
+}
+
+QString TextBoxEditorAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Value)
+        return QAccessibleWidget::text(t);
+    return editor()->echoMode() == QLineEdit::Normal ? editor()->text() : editor()->displayText();
+}
+
+void TextBoxEditorAccessible::setText(QAccessible::Text t, const QString& text)
+{
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    editor()->setText(text);
+}
+
+QAccessible::State TextBoxEditorAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (editor()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
+    if (editor()->echoMode() != QLineEdit::Normal)
+        state.passwordEdit = true;
+    state.selectableText = true;
+    return state;
+}
+
+void* TextBoxEditorAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void TextBoxEditorAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+QString TextBoxEditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return QString();
+}
+
+int TextBoxEditorAccessible::cursorPosition() const
+{
+    return editor()->cursorPosition();
+}
+
+// Measured from the caret, which the editor places for its scrolling and
+// alignment.
+QRect TextBoxEditorAccessible::characterRect(int offset) const
+{
+    const QString character = text(offset, offset + 1);
+    if (character.isEmpty())
+        return QRect();
+    const QFontMetrics metrics(editor()->font());
+    const QRect caret = editor()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretAt = editor()->cursorPosition();
+    const QString all = editor()->text();
+    const int x = offset >= caretAt ? caret.x() + metrics.horizontalAdvance(all.mid(caretAt, offset - caretAt))
+                                    : caret.x() - metrics.horizontalAdvance(all.mid(offset, caretAt - offset));
+    QRect rect(x, caret.y(), metrics.horizontalAdvance(character), metrics.height());
+    rect.moveTo(editor()->mapToGlobal(rect.topLeft()));
+    return rect;
+}
+
+int TextBoxEditorAccessible::selectionCount() const
+{
+    return selectionTold() ? 1 : 0;
+}
+
+int TextBoxEditorAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return editor()->cursorPositionAt(editor()->mapFromGlobal(point));
+}
+
+void TextBoxEditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !selectionTold())
+        return;
+    *startOffset = editor()->selectionStart();
+    *endOffset = *startOffset + int(editor()->selectedText().size());
+}
+
+QString TextBoxEditorAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset || editor()->echoMode() != QLineEdit::Normal)
+        return QString();
+    return editor()->text().mid(startOffset, endOffset - startOffset);
+}
+
+void TextBoxEditorAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        editor()->deselect();
+}
+
+void TextBoxEditorAccessible::setCursorPosition(int position)
+{
+    editor()->setCursorPosition(position);
+}
+
+void TextBoxEditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        editor()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int TextBoxEditorAccessible::characterCount() const
+{
+    return int(editor()->text().size());
+}
+
+void TextBoxEditorAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    editor()->setCursorPosition(endIndex);
+    editor()->setCursorPosition(startIndex);
+}
+
+void TextBoxEditorAccessible::deleteText(int startOffset, int endOffset)
+{
+    editor()->setText(editor()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void TextBoxEditorAccessible::insertText(int offset, const QString& text)
+{
+    editor()->setText(editor()->text().insert(offset, text));
+}
+
+void TextBoxEditorAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    editor()->setText(editor()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+void installTextBoxAccessibility()
+{
+    QAccessible::installFactory(editorFactory);
+}
+
+} // namespace forms
