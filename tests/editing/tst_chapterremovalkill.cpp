@@ -9,8 +9,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <optional>
-
 using testsupport::RawDatabase;
 
 using namespace palettetest;
@@ -113,14 +111,14 @@ private slots:
             const QByteArray asKilled = testsupport::fileDigest(db);
 
             int acked = 0;
-            std::optional<int> inFlight;
+            int inFlight = 0; // the chapter being removed when killed; chapters count from 1
             for (const QByteArray& line : run.lines) {
                 const QList<QByteArray> words = line.split(' ');
                 if (words.first() == "begin")
                     inFlight = words.at(1).toInt();
                 if (words.first() == "acked") {
                     acked = words.at(1).toInt();
-                    inFlight.reset();
+                    inFlight = 0;
                 }
             }
 
@@ -132,9 +130,9 @@ private slots:
                 ++mendedByJournal;
             for (int number = 1; number <= Chapters; ++number) {
                 const Held now = held(db, number);
-                const bool expected = number <= acked ? now == Held::None
-                                      : inFlight && number == *inFlight ? now != Held::Part
-                                                                       : now == Held::Whole;
+                const bool expected = number <= acked       ? now == Held::None
+                                      : number == inFlight ? now != Held::Part
+                                                           : now == Held::Whole;
                 QVERIFY2(expected, qPrintable(QStringLiteral("chapter %1 after %2 acknowledged removals, ").arg(number).arg(acked) + where));
             }
         }
