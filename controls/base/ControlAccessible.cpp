@@ -143,9 +143,12 @@ int ControlAccessible::characterCount() const
     return text ? int(text->text.size()) : 0;
 }
 
-QString ControlAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+// The text has one look throughout: one run of no attributes. A run of no
+// characters would make a screen reader leave the last one unread.
+QString ControlAccessible::attributes(int, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

@@ -44,6 +44,11 @@ TextBox::TextBox(QWidget* parent, Lines lines) : QWidget(parent)
         layout->addWidget(multiLine_);
     } else {
         singleLine_ = new QLineEdit(this);
+        // Writing the empty text settles the editor's caret at the start. A
+        // caret never placed is "moved" by the first Tab onto the empty box,
+        // and a screen reader that sees the caret move before the focus
+        // follows it silently, then takes the focus as old news.
+        singleLine_->setText(QString());
         connect(singleLine_, &QLineEdit::textChanged, this, &TextBox::onEditorTextChanged);
         // Any other selection ends the Tab's highlight.
         connect(singleLine_, &QLineEdit::selectionChanged, this, [this] {

@@ -80,9 +80,13 @@ void TextBoxEditorAccessible::addSelection(int startOffset, int endOffset)
     setSelection(0, startOffset, endOffset);
 }
 
-QString TextBoxEditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+// The text has one look throughout: one run of no attributes. A run of no
+// characters, as the toolkit's own line edit reports, makes a screen reader
+// leave the last character of the field unread.
+QString TextBoxEditorAccessible::attributes(int, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 

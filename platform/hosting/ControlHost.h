@@ -62,6 +62,7 @@ protected:
 
 private:
     bool fail(const QString& why);
+    void nameControlWindow();
     void release();
 
     std::unique_ptr<com::ClassLoader> loader_;

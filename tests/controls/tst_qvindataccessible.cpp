@@ -4,6 +4,7 @@
 #include "controls/dateinput/QvindatClasses.h"
 #include "platform/com/Control.h"
 #include "platform/com/Registration.h"
+#include "support/ReadByRuns.h"
 #include "support/TestContainer.h"
 
 #include <QAccessible>
@@ -66,6 +67,7 @@ void tst_QvindatAccessible::theWindowIsEditableTextHoldingTheDate()
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 10);
     QCOMPARE(text->text(3, 5), QStringLiteral("17"));
+    QCOMPARE(testsupport::readByRuns(*text), QStringLiteral("04/17/2001")); // to its last digit
     QCOMPARE(putProperty(control_.get(), QStringLiteral("SelStart"), Variant::i4(3)), kOk);
     QCOMPARE(putProperty(control_.get(), QStringLiteral("SelLength"), Variant::i4(2)), kOk);
     QCOMPARE(text->cursorPosition(), 3);

@@ -1,5 +1,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/TextBox.h"
+#include "support/ReadByRuns.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -56,6 +57,8 @@ private slots:
     void focusStepsFollowTheFocus();
     void tabHighlightIsNoToldSelection_data();
     void tabHighlightIsNoToldSelection();
+    void aFieldIsReadToItsLastCharacter();
+    void anEmptyBoxReachedByTabTellsNoCaretMove();
     void menuShortcutsWinOverTheBox();
     void clickRuns();
 };
@@ -449,6 +452,39 @@ void TextBoxTest::tabHighlightIsNoToldSelection()
 
     QCOMPARE(reader.heard(), heard);
     QCOMPARE(toldInside, heard.isEmpty() ? QString() : heard.last());
+}
+
+// A screen reader reads a field as far as its runs of one look reach.
+void TextBoxTest::aFieldIsReadToItsLastCharacter()
+{
+    Window window;
+    QVERIFY(window.ready());
+    TextBox& box = *window.second;
+    box.setLocked(true);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box.editor())->textInterface();
+    QVERIFY(text);
+    for (const QString value : {"", "1", "358", "Firefighter Safety and Protective Equipment"}) {
+        box.setText(value);
+        QCOMPARE(testsupport::readByRuns(*text), value);
+    }
+}
+
+// A caret that moves in a box before the focus arrives there makes a screen
+// reader follow it without a word, and then take the focus as old news: an
+// empty box nothing was ever written to, reached by Tab, went unheard.
+void TextBoxTest::anEmptyBoxReachedByTabTellsNoCaretMove()
+{
+    for (const bool locked : {true, false}) {
+        Window window;
+        QVERIFY(window.ready());
+        window.second->setLocked(locked);
+        window.first->setFocus();
+        auto* editor = qobject_cast<QLineEdit*>(window.second->editor());
+        QSignalSpy caret(editor, &QLineEdit::cursorPositionChanged);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(editor->hasFocus());
+        QCOMPARE(caret.count(), 0);
+    }
 }
 
 void TextBoxTest::menuShortcutsWinOverTheBox()

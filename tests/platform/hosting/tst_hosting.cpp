@@ -17,6 +17,7 @@
 #include "support/TestContainer.h"
 #include "support/testcontrol/TestClasses.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -463,6 +464,7 @@ void tst_Hosting::aHostMakesItsControlByClassId()
     window.resize(300, 100);
     auto* host = new hosting::ControlHost(&window);
     host->setObjectName(QStringLiteral("QvDateInput1"));
+    host->setAccessibleName(QStringLiteral("Date"));
     host->setGeometry(10, 20, 120, 24);
     window.show();
     QVERIFY(host->create(qvindat::controlClass, &stream));
@@ -480,7 +482,10 @@ void tst_Hosting::aHostMakesItsControlByClassId()
     QCOMPARE(host->controlWindow()->geometry(), QRect(0, 0, 120, 24));
     host->resize(150, 30);
     QCOMPARE(host->controlWindow()->geometry(), QRect(0, 0, 150, 30));
-
+    // The control's window takes the focus, so it carries the place's name
+    // for a screen reader, not the name the window's code knows it by.
+    QCOMPARE(QAccessible::queryAccessibleInterface(host->controlWindow())->text(QAccessible::Name),
+             QStringLiteral("Date"));
 }
 
 void tst_Hosting::aHostListensOnlyToEventsTheControlRaises()
