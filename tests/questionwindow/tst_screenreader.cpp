@@ -189,10 +189,23 @@ private slots:
         QVERIFY(pressUntil("Tab", "Check my answer push button", 6));
         mark = int(reader.spoken().size());
         QVERIFY(reader.press("space"));
-        verifyHeardOnce(expectedVerdict(*first, "A", true));
+        const QString firstVerdict = expectedVerdict(*first, "A", true);
+        verifyHeardOnce(firstVerdict);
+
+        // The score's field reads its name, then its value, with no word of
+        // a selection on the way in or out.
+        QVERIFY(pressUntil("Tab", "Score read only text", 20));
+        QVERIFY(pressAndHear("Tab", "Questions in this set read only text"));
+        QVERIFY(pressAndHear("shift+Tab", "Score read only text"));
+        {
+            const QStringList said = saidSinceKey();
+            const QString score = firstVerdict.section(QStringLiteral("Score "), 1).chopped(1);
+            QVERIFY2(said.join(" | ").contains("Score read only text. | " + score + "."), qPrintable(said.join(" | ")));
+            QVERIFY2(countHolding(said, "selected") == 0, qPrintable(said.join(" | ")));
+        }
 
         // ">Next>" reads the next question.
-        QVERIFY(pressAndHear("Tab", "Next question push button"));
+        QVERIFY(pressUntil("Tab", "Next question push button", 40));
         mark = int(reader.spoken().size());
         QVERIFY(reader.press("space"));
         const Question* second = questionHeard(first);
