@@ -39,18 +39,24 @@ bool onlyReads(const QDBusMessage& call)
            || member == QLatin1String("Contains") || member == QLatin1String("CopyText");
 }
 
-// The widget a call reaches: the object's own, or for the parts the toolkit
-// describes without a widget of their own (a tab, a list's row, a menu item)
-// the widget they belong to.
-QWidget* widgetCalled(const QString& path)
+// The object a call reaches, by the number the toolkit gave it in the call's
+// path; none for the application itself or an object that is gone.
+QAccessibleInterface* objectCalled(const QString& path)
 {
     if (!path.startsWith(accessiblePath + QLatin1Char('/')))
         return nullptr;
     bool isNumber = false;
     const QAccessible::Id id = path.mid(accessiblePath.size() + 1).toUInt(&isNumber);
-    if (!isNumber) // the application itself
-        return nullptr;
-    QAccessibleInterface* object = QAccessible::accessibleInterface(id);
+    QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+    return object && object->isValid() ? object : nullptr;
+}
+
+// The widget a call reaches: the object's own, or for the parts the toolkit
+// describes without a widget of their own (a tab, a list's row, a menu item)
+// the widget they belong to.
+QWidget* widgetCalled(const QString& path)
+{
+    QAccessibleInterface* object = objectCalled(path);
     for (int depth = 0; object && object->isValid() && depth < 64; ++depth, object = object->parent()) {
         if (auto* widget = qobject_cast<QWidget*>(object->object()))
             return widget;
@@ -92,11 +98,9 @@ bool isDoableAction(const QDBusMessage& call)
 {
     if (call.interface() != QLatin1String("org.a11y.atspi.Action") || call.member() != QLatin1String("DoAction"))
         return false;
-    bool isNumber = false;
-    const QAccessible::Id id = call.path().mid(accessiblePath.size() + 1).toUInt(&isNumber);
-    QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+    QAccessibleInterface* object = objectCalled(call.path());
     const int index = call.arguments().value(0).toInt();
-    return object && object->isValid() && index >= 0 && index < actionCount(*object);
+    return object && index >= 0 && index < actionCount(*object);
 }
 
 class Guard : public QDBusVirtualObject {
@@ -160,10 +164,8 @@ private:
     // click, so it is clicked here, now that no box blocks it.
     static bool clickedAtOnce(const QDBusMessage& call)
     {
-        bool isNumber = false;
-        const QAccessible::Id id = call.path().mid(accessiblePath.size() + 1).toUInt(&isNumber);
-        QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
-        auto* button = object && object->isValid() ? qobject_cast<QAbstractButton*>(object->object()) : nullptr;
+        QAccessibleInterface* object = objectCalled(call.path());
+        auto* button = object ? qobject_cast<QAbstractButton*>(object->object()) : nullptr;
         if (!button || !object->actionInterface() || hasMenu(*button))
             return false;
         const QStringList names = object->actionInterface()->actionNames();
