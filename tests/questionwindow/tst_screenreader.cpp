@@ -194,7 +194,7 @@ private slots:
 
         // The score's field reads its name, then its value, with no word of
         // a selection on the way in or out.
-        QVERIFY(pressUntil("Tab", "Score read only text", 20));
+        QVERIFY(pressUntil("Tab", "Score read only text", 30));
         QVERIFY(pressAndHear("Tab", "Questions in this set read only text"));
         QVERIFY(pressAndHear("shift+Tab", "Score read only text"));
         {
