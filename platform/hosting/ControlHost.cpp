@@ -84,7 +84,10 @@ bool ControlHost::create(const com::Guid& clsid, QIODevice* properties)
     if (com::failed(r) || !controlWindow_)
         return fail(QStringLiteral("its window could not be made (%1).").arg(hex(r)));
     controlFocus_ = controlWindow_->focusPolicy();
-    nameControlWindow();
+    // The control's window is what takes the focus, so it is what a screen
+    // reader names: it carries the name the window gave its place.
+    if (!accessibleName().isEmpty())
+        controlWindow_->setAccessibleName(accessibleName());
     setTabStop(tabStop_);
     controlWindow_->show();
     return true;
@@ -117,18 +120,8 @@ bool ControlHost::onEvent(const com::Guid& events, com::DispId event, std::funct
 void ControlHost::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (control_ && controlWindow_) {
+    if (control_ && controlWindow_)
         control_->createWindow(this, rect(), &controlWindow_);
-        nameControlWindow();
-    }
-}
-
-// The control's window is what takes the focus, so it is what a screen
-// reader names: it carries the name the window gave its place.
-void ControlHost::nameControlWindow()
-{
-    if (controlWindow_ && !accessibleName().isEmpty())
-        controlWindow_->setAccessibleName(accessibleName());
 }
 
 } // namespace hosting

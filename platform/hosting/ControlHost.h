@@ -62,7 +62,6 @@ protected:
 
 private:
     bool fail(const QString& why);
-    void nameControlWindow();
     void release();
 
     std::unique_ptr<com::ClassLoader> loader_;

@@ -123,6 +123,12 @@ QString killMidWrite(const QString& target, qint64 bytes)
     return QString();
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray fileDigest(const QString& path)
 {
     QFile file(path);

@@ -46,6 +46,8 @@ QString killMidWrite(const QString& target, qint64 bytes);
 // A digest of the file's bytes: a kill test compares the file as the kill
 // left it with the file after a connection that may write rolled back what
 // the kill left half done, to count the kills only the journal mended.
+// A file's whole bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 QByteArray fileDigest(const QString& path);
 
 } // namespace testsupport

@@ -14,12 +14,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -79,11 +73,11 @@ private slots:
         QCOMPARE(QFileInfo(folder_.filePath(left.first())).size(), 200000);
         QCOMPARE(QFileInfo::exists(path), earlier);
         if (earlier)
-            QCOMPARE(bytesOf(path), QByteArray("earlier"));
+            QCOMPARE(testsupport::fileBytes(path), QByteArray("earlier"));
 
         QCOMPARE(platform::replaceWholeFile(path, "new"), QString());
         QCOMPARE(folderHolds(), QStringList{name});
-        QCOMPARE(bytesOf(path), QByteArray("new"));
+        QCOMPARE(testsupport::fileBytes(path), QByteArray("new"));
     }
 
     // Only what a killed writer of this very target left is removed: files
@@ -109,19 +103,19 @@ private slots:
         QCOMPARE(atWork.write("at work"), qint64(7));
         QCOMPARE(folderHolds().size(), before.size() + 1);
         QCOMPARE(platform::replaceWholeFile(target, "new"), QString());
-        QCOMPARE(bytesOf(target), QByteArray("new"));
+        QCOMPARE(testsupport::fileBytes(target), QByteArray("new"));
         QCOMPARE(folderHolds().size(), before.size() + 2);
         for (const QString& name : users)
-            QCOMPARE(bytesOf(folder_.filePath(name)), QByteArray("the user's"));
+            QCOMPARE(testsupport::fileBytes(folder_.filePath(name)), QByteArray("the user's"));
 
         QVERIFY(atWork.putInPlace());
-        QCOMPARE(bytesOf(target), QByteArray("at work"));
+        QCOMPARE(testsupport::fileBytes(target), QByteArray("at work"));
         QStringList after = before;
         after.append(QStringLiteral("notes.txt"));
         const QStringList holds = folderHolds();
         QCOMPARE(QSet<QString>(holds.begin(), holds.end()), QSet<QString>(after.begin(), after.end()));
         QVERIFY(QFileInfo(folder_.filePath(QStringLiteral("notes.txt.~dbkLINKED"))).isSymLink());
-        QCOMPARE(bytesOf(folder_.filePath(QStringLiteral("elsewhere"))), QByteArray("linked"));
+        QCOMPARE(testsupport::fileBytes(folder_.filePath(QStringLiteral("elsewhere"))), QByteArray("linked"));
     }
 
     // A target that is a link is written where it leads; the link stays.
@@ -133,7 +127,7 @@ private slots:
         QVERIFY(QFile::link(real, link));
         QCOMPARE(platform::replaceWholeFile(link, "new"), QString());
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(bytesOf(real), QByteArray("new"));
+        QCOMPARE(testsupport::fileBytes(real), QByteArray("new"));
         QCOMPARE(folderHolds(), (QStringList{QStringLiteral("linked.dic"), QStringLiteral("words.dic")}));
     }
 };

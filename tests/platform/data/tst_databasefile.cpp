@@ -12,7 +12,6 @@
 #include "platform/data/Engine.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -20,12 +19,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {
@@ -89,7 +82,7 @@ private slots:
         if (damage == "text")
             bytes = QByteArray("Question bank\r\nThis is not a database at all.\r\n").repeated(200);
         else if (damage == "truncated")
-            bytes = readAll(bank.path()).left(readAll(bank.path()).size() / 2);
+            bytes = testsupport::fileBytes(bank.path()).left(testsupport::fileBytes(bank.path()).size() / 2);
         writeAll(bank.path(), bytes);
 
         data::DataControl control;
@@ -105,7 +98,7 @@ private slots:
         const std::optional<QString> problem = data::Connection::checkFile(bank.path());
         QVERIFY(problem.has_value());
         QVERIFY(problem->contains(bank.path()));
-        QCOMPARE(readAll(bank.path()), bytes);
+        QCOMPARE(testsupport::fileBytes(bank.path()), bytes);
         QCOMPARE(QDir(bank.folder()).entryList(QDir::Files | QDir::Hidden), QStringList("qbk54.mdb"));
     }
 
@@ -115,7 +108,7 @@ private slots:
         fillBank(bank);
         QCOMPARE(data::Connection::checkFile(bank.path()), std::nullopt);
 
-        QByteArray bytes = readAll(bank.path());
+        QByteArray bytes = testsupport::fileBytes(bank.path());
         const qsizetype pageSize = 4096;
         for (qsizetype at = 2 * pageSize; at + 64 < bytes.size(); at += pageSize)
             bytes.replace(at + 8, 48, QByteArray(48, '\xEE'));
@@ -124,7 +117,7 @@ private slots:
         const std::optional<QString> problem = data::Connection::checkFile(bank.path());
         QVERIFY(problem.has_value());
         QCOMPARE(*problem, QString("The database '%1' is damaged and cannot be read.").arg(bank.path()));
-        QCOMPARE(readAll(bank.path()), bytes);
+        QCOMPARE(testsupport::fileBytes(bank.path()), bytes);
     }
 
     // A killed writer cannot show every unlucky moment, so the settings that
@@ -183,7 +176,7 @@ private slots:
         datatest::FixtureDatabase bank;
         fillBank(bank);
         QCOMPARE(bank.scalar("PRAGMA journal_mode=" + mode).toString(), mode);
-        const QByteArray before = QCryptographicHash::hash(readAll(bank.path()), QCryptographicHash::Sha256);
+        const QByteArray before = testsupport::fileDigest(bank.path());
         {
             QCOMPARE(data::Connection::checkFile(bank.path()), std::nullopt);
             QCOMPARE(data::Connection::checkWritable(bank.path()), std::nullopt);
@@ -202,7 +195,7 @@ private slots:
             QVERIFY(!set.noMatch());
             control.close();
         }
-        QCOMPARE(QCryptographicHash::hash(readAll(bank.path()), QCryptographicHash::Sha256), before);
+        QCOMPARE(testsupport::fileDigest(bank.path()), before);
         QCOMPARE(QDir(bank.folder()).entryList(QDir::Files | QDir::Hidden), QStringList("qbk54.mdb"));
     }
 
