@@ -64,11 +64,10 @@ void frmSkin::List1_Click()
     FXImage1->setPictureFile(programFile(skin->windowBackground));
 }
 
-// Hands over what the chooser holds: the last pick, or the stored skin when
-// nothing was clicked.
+// What the chooser holds is in the settings already: each pick was stored
+// when it was clicked, and a refused one was told then, once.
 void frmSkin::Command1_Click()
 {
-    storePick(txtSkin->text());
     Unload();
 }
 

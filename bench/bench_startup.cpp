@@ -21,6 +21,15 @@
 //                            copy of its folder (the splash is its first window);
 //   StartUp_BareQtProcess  - a bare Qt program showing one window with a label.
 // They need an X display (DISPLAY) and are left out without one.
+//
+// The start checks the question database before the splash: the whole check
+// (every page, every index against its table) on the synthetic banks beside
+// the same pragmas run straight through SQLite, the page-only check the
+// start ran before among them:
+//   StartUp_BankCheck          - data::Connection::examineFile, as the start runs it;
+//   StartUp_BankCheckRawFull   - PRAGMA integrity_check through SQLite;
+//   StartUp_BankCheckRawPages  - PRAGMA quick_check through SQLite.
+// Each opens the file afresh, as a start does.
 // DRILLBOOK_BENCH_PROGRAM_FOLDER names another build's program folder to
 // start instead of this build's, to compare two builds on one machine.
 //
@@ -28,6 +37,7 @@
 // the run is headless.
 
 #include "BareWindow.h"
+#include "BenchBanks.h"
 #include "FirstWindow.h"
 #include "support/ProgramFolder.h"
 
@@ -35,6 +45,7 @@
 #include "contents/frmContents.h"
 #include "contents/frmSplash.h"
 #include "platform/com/ClassStore.h"
+#include "platform/data/Connection.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -191,6 +202,52 @@ void StartUp_BareQt(benchmark::State& state)
     }
 }
 
+// ---- The check of the question database ------------------------------------
+
+void StartUp_BankCheck(benchmark::State& state)
+{
+    if (!benchbanks::haveBank(state))
+        return;
+    const QString path = benchbanks::bankPath(state.range(0));
+    for (auto _ : state) {
+        if (const auto problem = data::Connection::examineFile(path)) {
+            state.SkipWithError(qPrintable(problem->description()));
+            break;
+        }
+    }
+}
+
+void rawCheck(benchmark::State& state, const char* pragma)
+{
+    if (!benchbanks::haveBank(state))
+        return;
+    const QByteArray path = benchbanks::bankPath(state.range(0)).toUtf8();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
+        const bool ok = sqlite3_step(stmt) == SQLITE_ROW
+                        && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        if (!ok) {
+            state.SkipWithError("the bank did not pass the check");
+            break;
+        }
+    }
+}
+
+void StartUp_BankCheckRawFull(benchmark::State& state)
+{
+    rawCheck(state, "PRAGMA integrity_check(1)");
+}
+
+void StartUp_BankCheckRawPages(benchmark::State& state)
+{
+    rawCheck(state, "PRAGMA quick_check");
+}
+
 // ---- A new process ----------------------------------------------------------
 
 // A fresh program folder with the program itself in it: the sample, and
@@ -260,6 +317,9 @@ void StartUp_BareQtProcess(benchmark::State& state, benchsupport::FirstWindowWat
 // A start is tens of milliseconds; wall time, since the window system's part runs outside this thread's CPU time too.
 BENCHMARK(StartUp_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartUp_BareQt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartUp_BankCheck)->Apply(benchbanks::banks)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp_BankCheckRawFull)->Apply(benchbanks::banks)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp_BankCheckRawPages)->Apply(benchbanks::banks)->Unit(benchmark::kMillisecond);
 
 namespace {
 

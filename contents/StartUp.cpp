@@ -35,10 +35,26 @@ void tellPassedOver(forms::App& program, const QList<hosting::PassedOver>& passe
 
 bool startUp(forms::App& program)
 {
-    if (const auto problem = questiondb::checkDatabase(program.path())) {
+    // Another program holding the file may let go of it a moment later, so
+    // the start waits for the user rather than giving up.
+    for (;;) {
+        const auto problem = questiondb::checkDatabase(program.path());
+        if (!problem)
+            break;
+        if (problem->inUseElsewhere) {
+            const int answer = forms::msgBox(
+                QStringLiteral("The question database '%1' is in use by another program, so the program cannot "
+                               "start yet.\n\n%2\n\nRetry once the other program has let go of it, or Cancel to "
+                               "end.")
+                    .arg(questiondb::databasePath(program.path()), problem->text),
+                forms::vbRetryCancel | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+            if (answer == forms::vbRetry && !program.ended())
+                continue;
+            return false;
+        }
         forms::msgBox(QStringLiteral("The question database cannot be opened, so the program cannot start.\n\n%1\n\n"
                                      "The file has not been changed.")
-                          .arg(*problem),
+                          .arg(problem->text),
                       forms::vbOKOnly | forms::vbCritical, QStringLiteral("Brisolt Software"));
         return false;
     }

@@ -89,6 +89,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    std::vector<data::BoundControl*> editsAwaitingSave() const override;
 
 private:
     // Whether the boxes show a user: the cursor stands on a row.
@@ -107,6 +108,11 @@ private:
     void followCursor();
     // The list read again from every user.
     void fillList();
+    // Whether both cursors are open, opening them when the load could not;
+    // when they still cannot be, the user is told why.
+    bool usersAreRead();
+
+    bool saveOfferedAtRest_ = true; // Save's state between edits: on until the first save
 };
 
 } // namespace printing

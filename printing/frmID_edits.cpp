@@ -32,6 +32,8 @@ void tellFailure(const QString& what, const platform::RuntimeError& error)
 // The new row follows the last one; an empty table gets its first row.
 void frmID::cmdNew_Click()
 {
+    if (!usersAreRead())
+        return;
     enableBoxes(true);
     bestEffort({
         [&] { txtLook->setText(markers::userRowNew); },
@@ -62,6 +64,8 @@ void frmID::cmdSave_Click()
         txtLast->setFocus();
         return;
     }
+    if (!usersAreRead())
+        return;
     try {
         data::Recordset& users = Data1->recordset();
         const bool adding = users.editMode() == data::Recordset::EditAdd;
@@ -80,6 +84,14 @@ void frmID::cmdSave_Click()
     txtLook->setText(markers::userRowStored);
     enableBoxes(true);
     UnLockStuff();
+    saveOfferedAtRest_ = false;
+}
+
+// What was typed into the user's boxes waits for Save alone.
+std::vector<data::BoundControl*> frmID::editsAwaitingSave() const
+{
+    const std::vector<forms::TextBox*> typed = boxes();
+    return {typed.begin(), typed.end()};
 }
 
 void frmID::Data1_Validate(int /*action*/, bool& save)

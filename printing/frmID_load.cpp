@@ -7,7 +7,9 @@
 #include "appearance/CurrentSkin.h"
 #include "appearance/SkinBackground.h"
 #include "appearance/SkinTable.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Field.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "questiondb/Cursors.h"
 
@@ -21,8 +23,9 @@ const QString wholeTable = QStringLiteral("Table5");
 
 } // namespace
 
-// Without a readable file the window opens as for an empty table: New
-// offers a row, and Save says why it cannot be stored.
+// Without a readable file the window opens as for an empty table; the
+// cursors are opened again by the first step that needs them (see
+// usersAreRead), so the window works once the file can be read.
 void frmID::Form_Load()
 {
     bestEffort({
@@ -32,6 +35,23 @@ void frmID::Form_Load()
     });
     if (!showsUser())
         followCursor();
+}
+
+bool frmID::usersAreRead()
+{
+    if (Data1->hasRecordset() && Data2->hasRecordset())
+        return true;
+    try {
+        questiondb::openCursor(*Data1, wholeTable);
+        questiondb::openCursor(*Data2, wholeTable);
+        fillList();
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(QStringLiteral("The users cannot be read, so nothing was changed.\n\n") + error.description(),
+                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+        return false;
+    }
+    followCursor();
+    return true;
 }
 
 // The captions take the colour the skin gives labels lying on its picture,
@@ -71,8 +91,11 @@ void frmID::enableBoxes(bool enabled)
 
 void frmID::offerNavigation(bool offered)
 {
-    for (forms::CommandButton* button : {cmdFirst, cmdLast, cmdBack, cmdDelete, cmdSave, cmdNext})
+    for (forms::CommandButton* button : {cmdFirst, cmdLast, cmdBack, cmdDelete, cmdNext})
         button->setEnabled(offered);
+    // Save is offered as the last save left it (on until the first one):
+    // a pick, Reset or Delete leaves nothing waiting to be saved.
+    cmdSave->setEnabled(offered && saveOfferedAtRest_);
 }
 
 void frmID::LockStuff()

@@ -1,5 +1,6 @@
 #include "questiondb/QuestionDatabase.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Paths.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Connection.h"
@@ -106,17 +107,20 @@ QString databasePath(const QString& programFolder)
     return platform::joinProgramPath(programFolder, QStringLiteral("qbk54.mdb"));
 }
 
-std::optional<QString> checkDatabase(const QString& programFolder)
+std::optional<DatabaseProblem> checkDatabase(const QString& programFolder)
 {
+    const auto problemOf = [](const platform::RuntimeError& error) {
+        return DatabaseProblem{error.description(), error.number() == platform::errors::inUseElsewhere.number};
+    };
     const QString path = databasePath(programFolder);
-    if (auto problem = data::Connection::checkFile(path))
-        return problem;
+    if (auto error = data::Connection::examineFile(path))
+        return problemOf(*error);
     try {
         const QStringList missing = missingParts(path);
         if (!missing.isEmpty())
-            return missing.join(QLatin1Char('\n'));
+            return DatabaseProblem{missing.join(QLatin1Char('\n'))};
     } catch (const platform::RuntimeError& error) {
-        return error.description();
+        return problemOf(error);
     }
     return std::nullopt;
 }

@@ -134,6 +134,43 @@ std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields) const
     return rows;
 }
 
+QuestionSet::Shown QuestionSet::shown() const
+{
+    Shown now{recordSource(),
+              parts_.marker->text(),
+              parts_.count->text(),
+              parts_.lastMark->text(),
+              parts_.route->text(),
+              parts_.status->panel(markers::chapterPanel)->text(),
+              review_};
+    if (parts_.cursor->hasRecordset())
+        now.place = parts_.cursor->recordset().absolutePosition();
+    return now;
+}
+
+void QuestionSet::putBack(const Shown& before)
+{
+    parts_.marker->setText(before.marker);
+    parts_.count->setText(before.count);
+    parts_.lastMark->setText(before.lastMark);
+    parts_.route->setText(before.route);
+    setCaption(before.caption);
+    review_ = before.review;
+    try {
+        if (!parts_.cursor->hasRecordset() || recordSource() != before.source)
+            setQuery(before.source);
+        // A walk the refusal stopped halfway goes back to the record shown.
+        data::Recordset& records = parts_.cursor->recordset();
+        if (before.place >= 0 && records.absolutePosition() != before.place) {
+            records.moveFirst();
+            for (int place = 0; place < before.place && !records.eof(); ++place)
+                records.moveNext();
+        }
+    } catch (const platform::RuntimeError&) {
+        // Still refused: the next step that reads the set says so.
+    }
+}
+
 bool QuestionSet::changesWaiting() const
 {
     return parts_.cursor->hasWaitingChanges();

@@ -117,6 +117,24 @@ public:
     // video shown all belong to the set on screen rather than to the one before.
     void settleNewSet();
 
+    // What a set step may change, taken before it: a step the file refused
+    // (another program holding it) puts it back, so that the window stays on
+    // the set it had, whole, rather than between two sets.
+    struct Shown {
+        QString source;
+        QString marker;
+        QString count;
+        QString lastMark;
+        QString route;
+        QString caption;
+        QString review;
+        int place = -1; // the record shown, by its place in the set
+    };
+    Shown shown() const;
+    // The boxes as they were; the set read again only where the step got as
+    // far as replacing it (the cursor keeps its set when a new one is refused).
+    void putBack(const Shown& before);
+
     // ---- Reading the set's records -------------------------------------------
 
     // One record of the set: the values of the fields asked for, in the order

@@ -444,6 +444,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    std::vector<data::BoundControl*> editsAwaitingSave() const override;
 
 private:
     // The design, part by part, in the order the controls are made.
@@ -485,6 +486,10 @@ private:
     void activationDisplay();
     void startStudy(); // the focus where the study starts, the question heard
     void walkSet(const std::function<void()>& eachRecord);
+    // Runs a step that changes the set and gives its answer. A step the file
+    // refused puts the set back as it was, whole, tells the user `notDone`
+    // and why, and answers true: the window stays where it is.
+    bool changeSet(const QString& notDone, const std::function<bool()>& step);
     void applyWidths(bool paletteOpen);
     void showStopWatch();
     static QString timeText(const QTime& time);

@@ -90,6 +90,16 @@ void frmMain::txtCall_DblClick()
     mnuUnlock_Click();
 }
 
+// While the questions are unlocked, or a change waits for Save, what was
+// typed into the question's boxes is the instructor's to keep or abandon:
+// only Save stores it. The marks of an answer are no such edit.
+std::vector<data::BoundControl*> frmMain::editsAwaitingSave() const
+{
+    if (!questionsUnlocked() && !cmdSave->isEnabled())
+        return {};
+    return {txtChapter, txtNum, txtCall, txtLevel, txtQuestion, txtA, txtB, txtC, txtD, txtAnswer, txtNotes};
+}
+
 void frmMain::LockStuff()
 {
     for (forms::CommandButton* held : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit, cmdNew, cmdDelete})
@@ -330,30 +340,7 @@ void frmMain::mnuPaste_Click()
 // question. New questions take a database number that no question of the
 // bank holds and the next question number of their chapter.
 
-namespace {
-
-// Runs the step to its first failure, and tells the user of a failure with
-// what it means for the question on screen. True when the step ran through.
-bool runOrTell(const QString& consequence, const forms::Statement& step)
-{
-    std::optional<platform::RuntimeError> failure;
-    const bool ran = forms::leaveOnError([&] {
-        try {
-            step();
-        } catch (const platform::RuntimeError& error) {
-            failure = error;
-            throw;
-        }
-    });
-    if (failure) {
-        forms::msgBox(
-            QStringLiteral("%1\n\nError %2: %3").arg(consequence).arg(failure->number()).arg(failure->description()),
-            forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
-    }
-    return ran;
-}
-
-} // namespace
+using forms::runOrTell;
 
 qint64 frmMain::newDatabaseNumber() const
 {

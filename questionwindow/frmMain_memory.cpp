@@ -35,11 +35,14 @@ void frmMain::walkSet(const std::function<void()>& eachRecord)
 
 void frmMain::mnuClear_Click()
 {
-    walkSet([&] { txtX->setText(markers::answeredRight); });
-    if (Data1->hasRecords())
-        Data1->recordset().moveFirst();
-    questionSet().countStep();
-    Status->panel(memoryPanel)->setText(QStringLiteral("Memory Cleared"));
+    changeSet(QStringLiteral("The memory was not cleared"), [&] {
+        walkSet([&] { txtX->setText(markers::answeredRight); });
+        if (Data1->hasRecords())
+            Data1->recordset().moveFirst();
+        questionSet().countStep();
+        Status->panel(memoryPanel)->setText(QStringLiteral("Memory Cleared"));
+        return true;
+    });
 }
 
 void frmMain::mnuMemory_Click()
@@ -53,24 +56,27 @@ void frmMain::mnuMemory_Click()
         forms::vbYesNo + forms::vbCritical, QStringLiteral("Brisolt Software"));
     if (answer == forms::vbNo)
         return;
-    Status->panel(memoryPanel)->setText(QStringLiteral("Elephant Memory Cleared"));
+    changeSet(QStringLiteral("The drill memory was not cleared"), [&] {
+        Status->panel(memoryPanel)->setText(QStringLiteral("Elephant Memory Cleared"));
 
-    // The drill marks of the whole table go, so the whole table becomes the set.
-    questiondb::openCursor(*Data1, QStringLiteral("Table1"));
-    const forms::Hourglass busy;
-    walkSet([&] {
-        if (txtElephant->text() == markers::drillMarked) {
-            txtElephant->setText(markers::drillCleared);
-            Data1->updateRecord();
+        // The drill marks of the whole table go, so the whole table becomes the set.
+        questiondb::openCursor(*Data1, QStringLiteral("Table1"));
+        const forms::Hourglass busy;
+        walkSet([&] {
+            if (txtElephant->text() == markers::drillMarked) {
+                txtElephant->setText(markers::drillCleared);
+                Data1->updateRecord();
+            }
+        });
+        // The set changed: its count, and its last number for "That was the
+        // last question.", describe the whole table now.
+        if (Data1->recordset().recordCount() > 0) {
+            Data1->recordset().moveLast();
+            txtMark->setText(txtCall->text());
         }
+        questionSet().countStep();
+        return true;
     });
-    // The set changed: its count, and its last number for "That was the last
-    // question.", describe the whole table now.
-    if (Data1->recordset().recordCount() > 0) {
-        Data1->recordset().moveLast();
-        txtMark->setText(txtCall->text());
-    }
-    questionSet().countStep();
 }
 
 void frmMain::cmdSnoop_Click()

@@ -67,36 +67,39 @@ void frmMain::mnuSaveThisSession_Click()
 
 void frmMain::mnuLastSession_Click()
 {
-    // The session as it stands in the file now, another program's save included.
-    Data5->refresh();
-    if (Data5->recordset().recordCount() == 0) {
-        forms::msgBox(QStringLiteral("There is no saved session to load yet. Use \"Save This Session\" first."),
-                      forms::vbOKOnly + forms::vbInformation, QStringLiteral("Brisolt Speaks"));
-        return;
-    }
-    questionSet().setCaption(QStringLiteral("Last Save Session Loaded"));
-    questionSet().setQuery(questionsets::savedSessionSource());
-    txtClone->setText(markers::sessionLoaded);
-    mnuPictures->setEnabled(false);
-    mnuLastSession->setEnabled(false);
-    mnuRecord->setEnabled(false);
-    cmdAdd->setVisible(false);
-    cmdReturn->setVisible(false);
-    for (const auto& [board, saved] : counterPairs(*this))
-        board->setText(saved->text());
-    questionSet().countStep();
-    // The answers must know the restored set's last question.
-    questionSet().markStep();
+    changeSet(QStringLiteral("The last saved session was not loaded"), [&] {
+        // The session as it stands in the file now, another program's save included.
+        Data5->refresh();
+        if (Data5->recordset().recordCount() == 0) {
+            forms::msgBox(QStringLiteral("There is no saved session to load yet. Use \"Save This Session\" first."),
+                          forms::vbOKOnly + forms::vbInformation, QStringLiteral("Brisolt Speaks"));
+            return true;
+        }
+        questionSet().setCaption(QStringLiteral("Last Save Session Loaded"));
+        questionSet().setQuery(questionsets::savedSessionSource());
+        txtClone->setText(markers::sessionLoaded);
+        mnuPictures->setEnabled(false);
+        mnuLastSession->setEnabled(false);
+        mnuRecord->setEnabled(false);
+        cmdAdd->setVisible(false);
+        cmdReturn->setVisible(false);
+        for (const auto& [board, saved] : counterPairs(*this))
+            board->setText(saved->text());
+        questionSet().countStep();
+        // The answers must know the restored set's last question.
+        questionSet().markStep();
 
-    // Resume where the saved run stood; a set without that question number
-    // stops on its last row rather than walking past it.
-    data::Recordset& set = Data1->recordset();
-    while (set.recordCount() > 0 && !questionsets::resumeStopsAt(txtTotal->text(), txtNum->text())
-           && set.absolutePosition() < set.recordCount() - 1)
-        set.moveNext();
-    // Saved rows keep no picture or video: the buttons of the record shown
-    // before must not stay offered.
-    recordDisplay();
+        // Resume where the saved run stood; a set without that question number
+        // stops on its last row rather than walking past it.
+        data::Recordset& set = Data1->recordset();
+        while (set.recordCount() > 0 && !questionsets::resumeStopsAt(txtTotal->text(), txtNum->text())
+               && set.absolutePosition() < set.recordCount() - 1)
+            set.moveNext();
+        // Saved rows keep no picture or video: the buttons of the record shown
+        // before must not stay offered.
+        recordDisplay();
+        return true;
+    });
 }
 
 } // namespace questionwindow

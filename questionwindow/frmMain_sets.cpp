@@ -4,7 +4,9 @@
 
 #include "questionwindow/frmMain.h"
 
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Dialogs.h"
 #include "questionsets/SetMenus.h"
 #include "questionsets/frmSelect.h"
 #include "settings/Markers.h"
@@ -12,12 +14,28 @@
 
 namespace questionwindow {
 
+// Set steps that pass over a failure themselves answer as they always did;
+// one that stops at a refusal (the file held by another program) is undone.
+bool frmMain::changeSet(const QString& notDone, const std::function<bool()>& step)
+{
+    const questionsets::QuestionSet::Shown before = questionSet().shown();
+    try {
+        return step();
+    } catch (const platform::RuntimeError& error) {
+        questionSet().putBack(before);
+        forms::msgBox(QStringLiteral("%1: %2 The questions shown stay as they were.").arg(notDone, error.description()),
+                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        return true;
+    }
+}
+
 // ---- The current chapter or the whole bank again --------------------------------
 
 // A refused redraw leaves the items as they were.
 void frmMain::mnuOrder_Click()
 {
-    if (!questionsets::showInOrder(questionSet()))
+    if (!changeSet(QStringLiteral("The questions were not put in order"),
+                   [&] { return questionsets::showInOrder(questionSet()); }))
         return;
     mnuRand->setEnabled(true);
     mnuOrder->setEnabled(false);
@@ -25,7 +43,8 @@ void frmMain::mnuOrder_Click()
 
 void frmMain::mnuRand_Click()
 {
-    if (!questionsets::showRandomized(questionSet()))
+    if (!changeSet(QStringLiteral("The questions were not put in a random order"),
+                   [&] { return questionsets::showRandomized(questionSet()); }))
         return;
     mnuRand->setEnabled(false);
     mnuOrder->setEnabled(true);
@@ -33,7 +52,10 @@ void frmMain::mnuRand_Click()
 
 void frmMain::mnuCurrent_Click()
 {
-    questionsets::drawChapterTest(questionSet());
+    changeSet(QStringLiteral("No random test of the chapter was made"), [&] {
+        questionsets::drawChapterTest(questionSet());
+        return true;
+    });
 }
 
 // The test is built in a window of its own, which keeps its choices between
@@ -45,35 +67,49 @@ void frmMain::mnuMultiple_Click()
 
 void frmMain::mnuEntire_Click()
 {
-    questionsets::drawBankTest(questionSet());
+    changeSet(QStringLiteral("No random test of the bank was made"), [&] {
+        questionsets::drawBankTest(questionSet());
+        return true;
+    });
 }
 
 void frmMain::mnuReset_Click()
 {
-    questionsets::resetLevels(questionSet());
+    changeSet(QStringLiteral("Both levels were not shown again"), [&] {
+        questionsets::resetLevels(questionSet());
+        return true;
+    });
 }
 
 void frmMain::mnuResetChapter_Click()
 {
-    questionsets::resetChapter(questionSet());
+    changeSet(QStringLiteral("The chapter was not shown again"), [&] {
+        questionsets::resetChapter(questionSet());
+        return true;
+    });
 }
 
 void frmMain::mnuResetDatabase_Click()
 {
-    questionsets::resetToBank(questionSet());
+    changeSet(QStringLiteral("The whole bank was not shown again"), [&] {
+        questionsets::resetToBank(questionSet());
+        return true;
+    });
 }
 
 // ---- One level: without its questions the user goes back to the contents ------------
 
 void frmMain::mnuFF1_Click()
 {
-    if (!questionsets::showLevel(questionSet(), markers::levelOne))
+    if (!changeSet(QStringLiteral("The level 1 questions were not shown"),
+                   [&] { return questionsets::showLevel(questionSet(), markers::levelOne); }))
         cmdExit_Click();
 }
 
 void frmMain::mnuFF2_Click()
 {
-    if (!questionsets::showLevel(questionSet(), markers::levelTwo))
+    if (!changeSet(QStringLiteral("The level 2 questions were not shown"),
+                   [&] { return questionsets::showLevel(questionSet(), markers::levelTwo); }))
         cmdExit_Click();
 }
 
@@ -81,19 +117,22 @@ void frmMain::mnuFF2_Click()
 
 void frmMain::mnuElephant1_Click()
 {
-    if (!questionsets::showDrillSet(questionSet()))
+    if (!changeSet(QStringLiteral("The drill set was not shown"),
+                   [&] { return questionsets::showDrillSet(questionSet()); }))
         Unload();
 }
 
 void frmMain::mnuX_Click()
 {
-    if (!questionsets::showChapterWrong(questionSet()))
+    if (!changeSet(QStringLiteral("The questions answered wrongly were not shown"),
+                   [&] { return questionsets::showChapterWrong(questionSet()); }))
         Unload();
 }
 
 void frmMain::mnuX2_Click()
 {
-    if (!questionsets::showAllWrong(questionSet()))
+    if (!changeSet(QStringLiteral("The questions answered wrongly were not shown"),
+                   [&] { return questionsets::showAllWrong(questionSet()); }))
         Unload();
 }
 
@@ -101,19 +140,28 @@ void frmMain::mnuX2_Click()
 
 void frmMain::mnuChapterNumSearch_Click()
 {
-    questionsets::searchChapterNumber(questionSet());
+    changeSet(QStringLiteral("The search was not made"), [&] {
+        questionsets::searchChapterNumber(questionSet());
+        return true;
+    });
 }
 
 void frmMain::mnuDatabaseNum_Click()
 {
-    questionsets::searchDatabaseNumber(questionSet());
+    changeSet(QStringLiteral("The search was not made"), [&] {
+        questionsets::searchDatabaseNumber(questionSet());
+        return true;
+    });
 }
 
 // The window's progress bar tells how far a first search indexed the bank; a
 // search the user gives up after a miss closes the window.
 void frmMain::mnuKwed_Click()
 {
-    if (!questionsets::searchKeywords(questionSet(), [this](int percent) { ProgressBar1->setValue(percent); }))
+    if (!changeSet(QStringLiteral("The search was not made"), [&] {
+            return questionsets::searchKeywords(questionSet(),
+                                                [this](int percent) { ProgressBar1->setValue(percent); });
+        }))
         Unload();
 }
 

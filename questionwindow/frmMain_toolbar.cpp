@@ -51,7 +51,8 @@ bool toggleStyle(QTextEdit& box, const QString& key)
 
 } // namespace
 
-// A step that fails ends there; the toolbar itself goes on.
+// A command the user gave either runs or is refused in a box that says why;
+// the toolbar itself goes on.
 void frmMain::tbToolBar_ButtonClick(const QString& key)
 {
     using forms::bestEffort;
@@ -68,9 +69,9 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
             [&] { cmdFirst_Click(); },
         });
     } else if (key == QLatin1String("Help")) {
-        bestEffort({[] { helpmenu::ShowHelpContents(); }});
+        forms::runOrTell(QStringLiteral("The help could not be shown."), [] { helpmenu::ShowHelpContents(); });
     } else if (key == QLatin1String("Notes")) {
-        bestEffort({[&] { mnuAddNotes_Click(); }});
+        forms::runOrTell(QStringLiteral("The notes could not be shown."), [&] { mnuAddNotes_Click(); });
     } else if (key == QLatin1String("Bold") || key == QLatin1String("Italic") || key == QLatin1String("Underline")) {
         if (QTextEdit* box = focusedRichText()) {
             const bool styled = toggleStyle(*box, key);
@@ -104,27 +105,27 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
             [&] { mnuUnlock_Click(); },
         });
     } else if (key == QLatin1String("Open")) {
-        bestEffort({[&] { printing::openSavedTest(); }});
+        forms::runOrTell(QStringLiteral("The saved test could not be opened."), [&] { printing::openSavedTest(); });
     } else if (key == QLatin1String("Save")) {
-        bestEffort({[&] { mnuBuild_Click(); }});
+        forms::runOrTell(QStringLiteral("The test could not be built."), [&] { mnuBuild_Click(); });
     } else if (key == QLatin1String("Print")) {
-        bestEffort({[&] { printing::printQuestionSetTest(); }});
+        forms::runOrTell(QStringLiteral("The test could not be printed."), [&] { printing::printQuestionSetTest(); });
     } else if (key == QLatin1String("Cut")) {
-        bestEffort({[&] { mnuCut_Click(); }});
+        forms::runOrTell(QStringLiteral("The text could not be cut."), [&] { mnuCut_Click(); });
     } else if (key == QLatin1String("Copy")) {
-        bestEffort({[&] { mnuCopy_Click(); }});
+        forms::runOrTell(QStringLiteral("The text could not be copied."), [&] { mnuCopy_Click(); });
     } else if (key == QLatin1String("Paste")) {
-        bestEffort({[&] { mnuPaste_Click(); }});
+        forms::runOrTell(QStringLiteral("The text could not be pasted."), [&] { mnuPaste_Click(); });
     } else if (key == QLatin1String("Find")) {
-        bestEffort({[&] { mnuKwed_Click(); }});
+        forms::runOrTell(QStringLiteral("The search could not be made."), [&] { mnuKwed_Click(); });
     } else if (key == QLatin1String("Camera")) {
-        bestEffort({[&] { mnuAddPic_Click(); }});
+        forms::runOrTell(QStringLiteral("The pictures could not be shown."), [&] { mnuAddPic_Click(); });
     } else if (key == QLatin1String("Fonts")) {
-        bestEffort({[&] { showThesaurus(); }});
+        forms::runOrTell(QStringLiteral("The thesaurus could not be shown."), [&] { showThesaurus(); });
     } else if (key == QLatin1String("Spell Check")) {
         spellCheckSet();
     } else if (key == QLatin1String("Terms")) {
-        bestEffort({[&] { lookUpSelectedTerm(); }});
+        forms::runOrTell(QStringLiteral("The term could not be looked up."), [&] { lookUpSelectedTerm(); });
     }
 }
 

@@ -7,11 +7,36 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
 
 namespace qvrun {
+
+namespace {
+
+// What a line shows nothing of: spaces of any width and the invisible marks
+// (zero-width space, byte-order mark) a copy brings along.
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+// A control's text is one line: the first that holds more than blanks, so
+// that blank lines before a copied value are passed over as other blanks are.
+QString firstLineWithText(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
+    const QStringList lines = text.split(lineBreak);
+    for (const QString& line : lines) {
+        if (!std::all_of(line.begin(), line.end(), isBlank))
+            return line;
+    }
+    return lines.value(0);
+}
+
+} // namespace
 
 void copySelection(const char* text, int caret, int selectionLength)
 {
@@ -34,9 +59,7 @@ int pasteIntoBuffer(char* buffer, int caret, int selectionLength, int maximum)
 {
     if (!buffer)
         return 0;
-    QString pasted = QGuiApplication::clipboard()->text();
-    if (const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); lineEnd >= 0)
-        pasted.truncate(lineEnd);
+    QString pasted = firstLineWithText(QGuiApplication::clipboard()->text());
     QByteArray bytes = singleByteText(pasted);
     bytes.replace('\0', '?');
     // The selection goes; the room left is what the maximum allows.

@@ -83,6 +83,7 @@ inline constexpr Text badSelect{3141, u"The SELECT statement cannot be read: '%1
 inline constexpr Text fieldNotUpdatable{3164, u"Field '%1' cannot be updated."};
 inline constexpr ErrorKind<> recordDeleted{3167, u"Record is deleted."};
 inline constexpr ErrorKind<> locked{3260, u"Could not update; currently locked."};
+inline constexpr ErrorKind<> inUseElsewhere{3260, u"The database is in use by another program and cannot be read now."};
 inline constexpr ErrorKind<> itemNotFound{3265, u"Item not found in this collection."};
 inline constexpr Text unrecognizedFormat{3343, u"Unrecognized database format '%1'."};
 inline constexpr ErrorKind<> conversionError{3421, u"Data type conversion error."};

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/data/LikePattern.h"
+#include "platform/data/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,6 +105,8 @@ sqlite3* openValidated(const QString& displayPath, const QString& filePath)
             throw errors::unrecognizedFormat(displayPath);
         if (primary == SQLITE_CORRUPT)
             throw errors::damaged(displayPath);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw errors::inUseElsewhere();
         throw errors::cannotOpen(displayPath, reason);
     }
     return db;
@@ -212,16 +215,54 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
     return connection;
 }
 
-std::optional<QString> Connection::checkFile(const QString& path)
+namespace {
+
+// The whole check: every table's and index's pages, and every index against
+// its table.
+bool passesIntegrityCheck(Connection& connection)
+{
+    Statement check = connection.prepare("PRAGMA integrity_check(1)");
+    return check.step() && check.column(0).toString() == QLatin1String("ok");
+}
+
+} // namespace
+
+std::optional<platform::RuntimeError> Connection::examineFile(const QString& path)
 {
     try {
         const auto connection = open(path);
-        Statement check = connection->prepare("PRAGMA quick_check");
-        if (!check.step() || check.column(0).toString() != QLatin1String("ok"))
-            return errors::damaged(path).description();
+        try {
+            if (passesIntegrityCheck(*connection))
+                return std::nullopt;
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() != errors::damaged.number)
+                return error;
+        }
+        // Rebuilding every index reads every table; a damaged table fails it,
+        // or fails the check after it, and the rebuild is rolled back.
+        try {
+            WriteTransaction rebuild(*connection);
+            connection->execute("REINDEX");
+            if (passesIntegrityCheck(*connection)) {
+                rebuild.commit();
+                qCWarning(dataLog).noquote()
+                    << "The indexes of" << path << "did not match their tables and were built again from them.";
+                return std::nullopt;
+            }
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() == errors::locked.number)
+                return errors::inUseElsewhere();
+        }
+        return errors::damaged(path);
     } catch (const platform::RuntimeError& error) {
-        return error.description();
+        return error;
     }
+}
+
+std::optional<QString> Connection::checkFile(const QString& path)
+{
+    if (auto error = examineFile(path))
+        return error->description();
     return std::nullopt;
 }
 
@@ -323,7 +364,7 @@ int Connection::changedRows() const
     return sqlite3_changes(db_);
 }
 
-platform::RuntimeError Connection::errorFor(int resultCode) const
+platform::RuntimeError Connection::errorFor(int resultCode, bool reading) const
 {
     switch (resultCode & 0xff) {
     case SQLITE_CORRUPT:
@@ -333,7 +374,9 @@ platform::RuntimeError Connection::errorFor(int resultCode) const
         return errors::readOnly();
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return errors::locked();
+        // Inside a store of ours the refusal is the store's, whatever the
+        // statement that met it.
+        return reading && writeDepth_ == 0 ? errors::inUseElsewhere() : errors::locked();
     case SQLITE_FULL:
         return errors::diskFull();
     case SQLITE_CANTOPEN:

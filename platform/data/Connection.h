@@ -29,8 +29,13 @@ public:
     // The connection of this file, opened on first use; throws RuntimeError.
     static std::shared_ptr<Connection> open(const QString& path);
 
-    // Startup check of a database file: null when usable, otherwise the text
-    // that tells the user what is wrong. Reads the whole file once.
+    // Startup check of a database file: null when usable, otherwise the
+    // error that tells the user what is wrong (inUseElsewhere while another
+    // program holds it). Reads the whole file once. An index that does not
+    // match its table is rebuilt from the table, which is all an index holds;
+    // a damaged table is refused.
+    static std::optional<platform::RuntimeError> examineFile(const QString& path);
+    // The same, told as the text of its error.
     static std::optional<QString> checkFile(const QString& path);
 
     // Whether stores can be made to a usable database file: null when they
@@ -59,7 +64,10 @@ public:
     // know when a row they read may have changed.
     quint64 dataVersion() const { return dataVersion_; }
 
-    platform::RuntimeError errorFor(int resultCode) const;
+    // The error for a failed call of the engine. A statement that only reads
+    // and was refused because another program holds the file says so, where
+    // a refused store is "currently locked".
+    platform::RuntimeError errorFor(int resultCode, bool reading = false) const;
 
     // Whether a read or store waits a moment for another program to let go
     // of the file (it does unless told otherwise) or fails at once.

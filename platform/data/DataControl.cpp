@@ -92,20 +92,32 @@ void DataControl::refresh()
         // keeps the file open rather than opening it again.
         const std::shared_ptr<Connection> connection = Connection::open(databaseName_);
         recordset_.open(connection, recordSource_);
-    } catch (const platform::RuntimeError&) {
+    } catch (const platform::RuntimeError& error) {
+        // Another program holds the file: the set read last is still open
+        // (a new one is listed before the old closes) and stays the set,
+        // whole, with what waits in its boxes.
+        if (error.number() == errors::locked.number && recordset_.isOpen()) {
+            recordSource_ = openSource_;
+            restoreUnstored();
+            throw;
+        }
         recordset_.close();
         showBound();
         throw;
     }
+    openSource_ = recordSource_;
     showBound();
     restoreUnstored();
     emit reposition();
 }
 
+// Changes kept from earlier failed stores of this set go with it: a store
+// the file takes is the moment they were promised.
 void DataControl::updateRecord()
 {
     if (!recordset().hasCurrentRecord())
         throw errors::noCurrentRecord();
+    storeUnstored();
     storeBound(true);
 }
 
@@ -195,6 +207,9 @@ bool DataControl::differsFromStored(Binding& binding)
 // stored value. A value the code wrote through the field itself wins.
 void DataControl::storeBound(bool allControls)
 {
+    // What the boxes are compared with must be the row's own.
+    if (allControls && rowUnread_)
+        showUnreadRow();
     const bool startsEdit = recordset_.editMode() == Recordset::EditNone;
     if (startsEdit)
         recordset_.edit();
@@ -390,11 +405,41 @@ void DataControl::showControl(Binding& binding, bool readable)
     binding.control->setDataChanged(false);
 }
 
+// A row the file refused to read (another program holding it) shows empty
+// boxes rather than those of the row before, which a store could otherwise
+// write into it; it is read again before anything compares the boxes with it.
 void DataControl::showBound()
 {
-    const bool readable = rowIsReadable();
+    bool readable = false;
+    try {
+        readable = rowIsReadable();
+    } catch (const platform::RuntimeError& error) {
+        for (Binding& binding : bindings_)
+            showControl(binding, false);
+        rowUnread_ = true;
+        if (error.number() == errors::locked.number && !readsRefused_) {
+            readsRefused_ = true;
+            emit readRefused(error.number(), error.description());
+        }
+        throw;
+    }
+    rowUnread_ = false;
+    readsRefused_ = false;
     for (Binding& binding : bindings_)
         showControl(binding, readable);
+}
+
+// The row is read once the file lets it be: the boxes typed into since keep
+// what was typed, the others show the stored values. Throws while refused.
+void DataControl::showUnreadRow()
+{
+    const bool readable = rowIsReadable();
+    rowUnread_ = false;
+    readsRefused_ = false;
+    for (Binding& binding : bindings_) {
+        if (!binding.control->dataChanged())
+            showControl(binding, readable);
+    }
 }
 
 // --- cursor events ------------------------------------------------------

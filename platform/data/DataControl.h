@@ -48,7 +48,8 @@ public:
     // set, opens the new one on its first row or on none, shows the bound
     // controls and signals reposition(). When the file is missing or the
     // source fails, throws RuntimeError and leaves no record set, with every
-    // bound control empty.
+    // bound control empty; when another program holds the file, throws and
+    // keeps the old set open where it stood, with its source.
     void refresh();
 
     // The open record set; error 91 when there is none.
@@ -58,7 +59,8 @@ public:
     bool hasRecords() const { return hasRecordset() && recordset_.recordCount() > 0; }
 
     // Stores the texts of all bound controls into the current row (or the new
-    // row being added) at once, without the validation event.
+    // row being added) at once, without the validation event, and with them
+    // the changes kept from earlier failed stores of this set's table.
     void updateRecord();
 
     // Stores the changes waiting in the bound controls as leaving the row
@@ -94,6 +96,10 @@ signals:
     // the control decides what becomes of the move (see StoreFailure). Not
     // raised by close(), which throws instead.
     void storeFailed(data::StoreFailure& failure);
+    // Raised when the row the cursor came to could not be read because
+    // another program holds the file: once per run of such refusals. Its
+    // boxes show nothing until it is read.
+    void readRefused(int number, const QString& description);
 
 private:
     struct Binding {
@@ -130,14 +136,18 @@ private:
     bool rowIsReadable();
     void showControl(Binding& binding, bool readable);
     void showBound();
+    void showUnreadRow();
 
     QString connect_;
     QString databaseName_;
     QString recordSource_;
+    QString openSource_; // the source of the set open now
     Recordset recordset_;
     std::vector<Binding> bindings_;
     std::vector<UnstoredRow> unstored_;
     bool storesFailing_ = false;
+    bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
+    bool readsRefused_ = false; // a refusal was told and no row was read since
     std::optional<platform::RuntimeError> lastFailure_;
 };
 

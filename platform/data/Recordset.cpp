@@ -45,11 +45,15 @@ Statement prepareQuery(Connection& connection, const QByteArray& sql, const QStr
 
 Recordset::~Recordset() = default;
 
+// The new set is listed before the old one closes, so that a source the
+// file refuses (another program holding it, a query it cannot run) leaves
+// the set read last open where it stood.
 void Recordset::open(std::shared_ptr<Connection> connection, const QString& recordSource)
 {
-    close();
     TranslatedQuery query = translateRecordSource(recordSource, *connection);
     Keyset keys;
+    if (!query.table)
+        close();
     if (query.table) {
         // One read of the file lists the keys and reads the first rows ahead.
         const Connection::ReadTransaction reading(*connection);
@@ -65,6 +69,7 @@ void Recordset::open(std::shared_ptr<Connection> connection, const QString& reco
             keyset.reset();
             keys.assign(std::move(listed));
         }
+        close();
         rows_.attach(connection, query.table, query.columns);
         rows_.readAhead(keys);
     }

@@ -111,6 +111,18 @@ void RowBlock::startBlock(const Keyset& keys, int start, int rows)
 // the file is locked and checked once per block rather than once per row.
 void RowBlock::fetch(std::span<const int> fields)
 {
+    // A read the file refused (another program holding it, a failing disk)
+    // says nothing of which rows exist: the block is dropped so that the next
+    // load reads again, rather than taking the rows it never read as deleted.
+    struct DropUnlessRead {
+        RowBlock& block;
+        bool read = false;
+        ~DropUnlessRead()
+        {
+            if (!read)
+                block.valid_ = false;
+        }
+    } guard{*this};
     const Connection::ReadTransaction transaction(*connection_);
     Statement read = connection_->prepare(fetchSql(fields));
     for (int field : fields)
@@ -130,6 +142,7 @@ void RowBlock::fetch(std::span<const int> fields)
         if (std::find(readFields_.begin(), readFields_.end(), name) == readFields_.end())
             readFields_.push_back(name);
     }
+    guard.read = true;
 }
 
 const QByteArray& RowBlock::fetchSql(std::span<const int> fields)

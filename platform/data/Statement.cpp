@@ -90,7 +90,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const auto error = owner_->errorFor(rc);
+    const auto error = owner_->errorFor(rc, sqlite3_stmt_readonly(stmt_) != 0);
     sqlite3_reset(stmt_);
     throw error;
 }

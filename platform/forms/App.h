@@ -69,7 +69,8 @@ public:
     // logged with their reason.
     enum class Ending { ByUser, BySignal };
     // Ends the program: stores what the windows' bound boxes still hold for
-    // existing rows, then leaves the event loop. No unload steps run.
+    // existing rows, but for the edits waiting for their window's Save, then
+    // leaves the event loop. No unload steps run.
     void end(Ending how = Ending::ByUser);
     // The store part of end(); the program goes on.
     void storePendingEdits();

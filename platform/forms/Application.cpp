@@ -1,6 +1,6 @@
 #include "platform/forms/Application.h"
 
-#include "platform/core/FileSizeSignal.h"
+#include "platform/core/IgnoredSignals.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
@@ -20,6 +20,7 @@ void showFault(const QString& where, const QString& what)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv), faults_(showFault)
 {
     platform::ignoreFileSizeSignal();
+    platform::ignorePipeSignal();
     connect(&termination_, &TerminationSignal::received, this, [] {
         if (App::exists())
             App::current().end(App::Ending::BySignal);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Fault.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Log.h"
 
 #include <QFileInfo>
@@ -82,6 +83,19 @@ bool testOr(bool valueOnFailure, const std::function<bool()>& test, std::source_
                           + (valueOnFailure ? QStringLiteral("; taken as true") : QStringLiteral("; taken as false")));
     }
     return result;
+}
+
+bool runOrTell(const QString& consequence, const Statement& step, std::source_location where)
+{
+    int number = 0;
+    QString description;
+    if (runStatement(step, where, number, description))
+        return true;
+    // A fault (number 0) was reported where it was caught.
+    if (number != 0)
+        msgBox(QStringLiteral("%1\n\nError %2: %3").arg(consequence).arg(number).arg(description),
+               vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
+    return false;
 }
 
 } // namespace forms

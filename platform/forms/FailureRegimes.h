@@ -37,6 +37,12 @@ Failures bestEffort(std::initializer_list<Statement> statements,
 bool leaveOnError(const Statement& step, int* errorNumber = nullptr,
                   std::source_location where = std::source_location::current());
 
+// Runs a step the user asked for until its first failure, as leaveOnError
+// does, and tells the user of a failure in a box: `consequence`, then the
+// error's number and text. True when the step ran to the end.
+bool runOrTell(const QString& consequence, const Statement& step,
+               std::source_location where = std::source_location::current());
+
 // A condition tested under best effort: when the test itself fails the
 // statement after it - the branch it guards - runs, so this gives
 // valueOnFailure (true to run the branch). The failure is logged as

@@ -21,8 +21,10 @@ void Form::runLoad()
     loaded_ = true;
     // The design placed the window's data controls; the user hears of their
     // failed stores from here on.
-    for (data::DataControl* control : findChildren<data::DataControl*>())
+    for (data::DataControl* control : findChildren<data::DataControl*>()) {
         connect(control, &data::DataControl::storeFailed, this, &reportStoreFailure);
+        connect(control, &data::DataControl::readRefused, this, &reportReadRefusal);
+    }
     Form_Load();
 }
 
@@ -71,6 +73,21 @@ void Form::storePendingEdits(PendingRows rows, StoreFailures failures)
                     << "The changes on" << objectName() << "could not be saved:" << error.description();
         }
     }
+}
+
+void Form::dropEditsAwaitingSave(StoreFailures failures)
+{
+    QStringList dropped;
+    for (data::BoundControl* box : editsAwaitingSave()) {
+        if (!box->dataChanged())
+            continue;
+        box->setDataChanged(false);
+        if (auto* widget = dynamic_cast<QObject*>(box))
+            dropped.append(widget->objectName());
+    }
+    if (!dropped.isEmpty() && failures == StoreFailures::Logged)
+        qCWarning(formsLog).noquote() << "The edit on" << objectName()
+                                      << "waiting for Save was not stored:" << dropped.join(QStringLiteral(", "));
 }
 
 void Form::changeEvent(QEvent* event)

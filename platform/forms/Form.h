@@ -2,6 +2,12 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
+namespace data {
+class BoundControl;
+}
+
 namespace forms {
 
 class App;
@@ -41,6 +47,10 @@ protected:
     virtual void Form_Activate() {}
     // The unload step; setting cancel non-zero keeps the window loaded.
     virtual void Form_Unload(int& cancel) {}
+    // The bound boxes whose changes only the window's Save stores (an edit
+    // begun and not saved): the program's end gives them up, while it stores
+    // the rest (the marks of a question answered). None by default.
+    virtual std::vector<data::BoundControl*> editsAwaitingSave() const { return {}; }
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +68,9 @@ private:
     // be waited on.
     enum class StoreFailures { Told, Logged };
     void storePendingEdits(PendingRows rows = PendingRows::All, StoreFailures failures = StoreFailures::Told);
+    // The end gives up the edits waiting for Save; where nobody is told, the
+    // log keeps what was given up.
+    void dropEditsAwaitingSave(StoreFailures failures);
 
     bool loaded_ = false;
     bool unloading_ = false;

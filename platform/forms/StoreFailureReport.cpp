@@ -37,4 +37,16 @@ void reportStoreFailure(data::StoreFailure& failure)
            vbOKOnly | vbExclamation, title);
 }
 
+void reportReadRefusal(int number, const QString& description)
+{
+    if (!Dialogs::current())
+        return;
+    msgBox(QStringLiteral("The question database is in use by another program, so the record this window came to "
+                          "cannot be shown yet: its boxes stay empty.\n\nError %1: %2\n\nIt is read when you come "
+                          "back to it, or save it, once the database is free.")
+               .arg(number)
+               .arg(description),
+           vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
+}
+
 } // namespace forms

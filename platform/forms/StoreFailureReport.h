@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace data {
 struct StoreFailure;
 }
@@ -10,5 +12,10 @@ namespace forms {
 // it leaves: once per run of failures, with the error's number and text. A
 // file in use by another program offers to try again at once.
 void reportStoreFailure(data::StoreFailure& failure);
+
+// What a window tells the user when the row a data control came to could not
+// be read, the file being held by another program: its boxes stay empty
+// until it is read.
+void reportReadRefusal(int number, const QString& description);
 
 } // namespace forms

@@ -216,6 +216,9 @@ private slots:
         QCOMPARE(chooser.fxSkin->picturePath(), images(QStringLiteral("sk_blkpaper.jpg")));
         QCOMPARE(chooser.FXImage1->picturePath(), images(QStringLiteral("paper2.jpg")));
         QCOMPARE(chooser.txtSkin->text(), QStringLiteral("Rock"));
+        // Exit has nothing new to store, so the refusal is not told again.
+        chooser.Command1_Click();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
         otherProgram.reset();
         QCOMPARE(stored("Table11"), QStringLiteral("Rock"));
         QCOMPARE(settings::skinName(), QStringLiteral("Rock"));

@@ -19,6 +19,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <sqlite3.h>
+
 using contents::frmContents;
 using contents::frmSplash;
 
@@ -190,6 +196,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!program.app.isLoaded<frmSplash>(), 30000);
         QVERIFY(program.app.form<frmContents>().isVisible());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
+        QCOMPARE(fileHash(program.databasePath()), before);
+    }
+
+    // A bank held by another program at the start is told as such, with
+    // Retry: the program starts once the other program lets go of it, and
+    // Cancel ends the start with the bank as it was.
+    void bankHeldByAnotherProgramAtTheStart_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("retry until free") << int(forms::vbRetry);
+        QTest::newRow("cancel") << int(forms::vbCancel);
+    }
+    void bankHeldByAnotherProgramAtTheStart()
+    {
+        QFETCH(int, answer);
+        testsupport::ProgramFixture program;
+        const QByteArray before = fileHash(program.databasePath());
+        std::promise<void> held;
+        std::atomic<bool> letGo{false};
+        std::thread other([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(program.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter", nullptr, nullptr, nullptr);
+            held.set_value();
+            for (int waited = 0; waited < 1500 && !letGo; waited += 50)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        held.get_future().wait();
+        for (int i = 0; i < (answer == forms::vbRetry ? 60 : 1); ++i)
+            program.boxes.answer(answer);
+
+        const bool started = contents::startUp(program.app);
+        letGo = true;
+        other.join();
+
+        QVERIFY(!program.boxes.shown().isEmpty());
+        for (const forms::ShownBox& box : program.boxes.shown()) {
+            QCOMPARE(box.buttons, int(forms::vbRetryCancel));
+            QVERIFY2(box.text.contains(QStringLiteral("is in use by another program")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("qbk54.mdb")), qPrintable(box.text));
+        }
+        QCOMPARE(started, answer == forms::vbRetry);
+        QCOMPARE(program.app.isLoaded<frmSplash>(), started);
         QCOMPARE(fileHash(program.databasePath()), before);
     }
 

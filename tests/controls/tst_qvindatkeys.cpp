@@ -450,6 +450,12 @@ void tst_QvindatKeys::pastedBlanksArePassedOver_data()
     QTest::newRow("an em space before a lone day digit") << QStringLiteral("\u20033/4/2005")
                                                          << QStringLiteral("03/04/2005");
     QTest::newRow("thin spaces on both sides") << QStringLiteral("\u2009\u200912/25/2001\u2009") << QStringLiteral("12/25/2001");
+    // A value copied with the lines around it.
+    QTest::newRow("a line break before") << QStringLiteral("\n3/4/2005") << QStringLiteral("03/04/2005");
+    QTest::newRow("blank lines of every kind before")
+        << QStringLiteral("\r\n \t\r\u3000\n\u200B\n3/4/2005") << QStringLiteral("03/04/2005");
+    QTest::newRow("the lines after passed over") << QStringLiteral("12/25/2001\r\n3/4/2005\n")
+                                                 << QStringLiteral("12/25/2001");
 }
 
 void tst_QvindatKeys::pastedBlanksArePassedOver()

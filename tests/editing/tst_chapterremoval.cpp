@@ -279,7 +279,9 @@ private slots:
                 QCOMPARE(box.icon, int(forms::vbExclamation));
                 QVERIFY2(box.text.startsWith(QStringLiteral("The chapter could not be deleted"))
                              && box.text.contains(QStringLiteral("in use by another program"))
-                             && box.text.contains(QStringLiteral("Error 3260: Could not update; currently locked.")),
+                             && box.text.contains(
+                                 QStringLiteral("Error 3260: The database is in use by another program and cannot be "
+                                                "read now.")),
                          qPrintable(box.text));
             }
             QVERIFY(q.isVisible());

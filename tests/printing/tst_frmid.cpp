@@ -12,6 +12,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <optional>
+
 using forms::form;
 using printing::frmID;
 using testsupport::executeSql;
@@ -443,6 +445,63 @@ private slots:
         w.cmdSave_Click();
         QCOMPARE(firstNamesOf(QStringLiteral("Okafor")).size(), 1);
         QCOMPARE(offered(w), saved);
+    }
+
+    // A pick, Reset and Delete leave nothing waiting to be saved, so Save
+    // stays as the last save left it.
+    void saveStaysAsTheLastSaveLeftIt()
+    {
+        addAwkwardUsers();
+        frmID& w = users();
+        w.Show();
+        QTest::keyClicks(w.txtCity->editor(), QStringLiteral("x"));
+        w.cmdSave_Click();
+        QCOMPARE(offered(w), saved);
+        pick(w, QStringLiteral("O'Brien"));
+        QCOMPARE(offered(w), saved);
+        w.cmdReset_Click();
+        QCOMPARE(offered(w), saved);
+        fixture->boxes.answer(forms::vbYes);
+        w.cmdDelete_Click();
+        QCOMPARE(offered(w), saved);
+    }
+
+    // What was typed and not saved is given up when the program ends.
+    void endGivesUpWhatWasNotSaved()
+    {
+        frmID& w = users();
+        w.Show();
+        const QVariant company = queryValue(db(), "SELECT company FROM Table5 ORDER BY rowid LIMIT 1");
+        QTest::keyClicks(w.txtCompany->editor(), QStringLiteral("Engine 7"));
+        QCOMPARE(offered(w), locked);
+        forms::App::current().end();
+        QCOMPARE(queryValue(db(), "SELECT company FROM Table5 ORDER BY rowid LIMIT 1"), company);
+    }
+
+    // Opened while another program holds the bank, the window says so when
+    // asked to add a user, and works once the bank is free.
+    void openedWhileTheBankIsHeld()
+    {
+        std::optional<testsupport::RawDatabase> other(std::in_place, db(), testsupport::RawDatabase::Access::ReadWrite);
+        other->execute("BEGIN EXCLUSIVE; UPDATE Table5 SET last = last");
+        frmID& w = users();
+        w.Show();
+        fixture->boxes.answer(forms::vbOK);
+        w.cmdNew_Click();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QVERIFY2(fixture->boxes.shown().first().text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(fixture->boxes.shown().first().text));
+        QVERIFY(!w.txtLast->isEnabled());
+        other->execute("ROLLBACK");
+        other.reset();
+
+        w.cmdNew_Click();
+        QCOMPARE(offered(w), locked);
+        QTest::keyClicks(w.txtLast->editor(), QStringLiteral("Abernathy"));
+        w.cmdSave_Click();
+        QCOMPARE(firstNamesOf(QStringLiteral("Abernathy")).size(), 1);
+        QVERIFY(listed(w).contains(QStringLiteral("Abernathy")));
+        QCOMPARE(fixture->boxes.shown().size(), 1);
     }
 
     // Any key in the ten boxes locks the window; the comments do not, and

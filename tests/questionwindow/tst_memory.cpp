@@ -1,10 +1,12 @@
 #include "support/FileQuery.h"
 #include "support/QuestionWindowFixture.h"
 
+#include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
 #include "questionwindow/frmMain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using forms::form;
@@ -189,6 +191,37 @@ private slots:
         QCOMPARE(queryValue(db(), QStringLiteral("SELECT Snoop || x || Elephant FROM table1 WHERE Call = ") + call)
                      .toString(),
                  QStringLiteral("DYX"));
+    }
+
+    // An edit begun after "Unlock Questions" is kept only by Save: ending the
+    // program, by the user or by a signal, gives it up, while the marks of
+    // the question on screen are stored. A signal leaves the loss in the log.
+    void endGivesUpAnEditWaitingForSave_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("File > End") << false;
+        QTest::newRow("an ending signal") << true;
+    }
+    void endGivesUpAnEditWaitingForSave()
+    {
+        QFETCH(bool, bySignal);
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const QString call = w.txtCall->text();
+        const QString question = w.txtQuestion->text();
+        w.mnuUnlock_Click();
+        w.txtQuestion->setText(question + QStringLiteral(" XYZ"));
+        w.txtSnoop->setText(QStringLiteral("C"));
+        if (bySignal) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("frmMain waiting for Save was not stored: txtQuestion")));
+            fixture->app.end(forms::App::Ending::BySignal);
+        } else {
+            w.mnuEnd_Click();
+        }
+        QVERIFY(fixture->app.ended());
+        QCOMPARE(queryValue(db(), QStringLiteral("SELECT Question FROM table1 WHERE Call = ") + call).toString(), question);
+        QCOMPARE(queryValue(db(), QStringLiteral("SELECT Snoop FROM table1 WHERE Call = ") + call).toString(),
+                 QStringLiteral("C"));
     }
 
     // Walks over an empty set, or without any database, find nothing to do.

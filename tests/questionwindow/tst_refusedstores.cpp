@@ -17,10 +17,13 @@ namespace {
 // Another program in the middle of a store of its own on the bank.
 class OtherProgramStoring {
 public:
-    explicit OtherProgramStoring(const QString& path)
+    // Writing, it keeps readers out as well.
+    enum class Holds { Store, Write };
+    explicit OtherProgramStoring(const QString& path, Holds holds = Holds::Store)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, holds == Holds::Write ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter" : "BEGIN IMMEDIATE",
+                     nullptr, nullptr, nullptr);
     }
     ~OtherProgramStoring() { done(); }
     OtherProgramStoring(const OtherProgramStoring&) = delete;
@@ -106,6 +109,88 @@ private slots:
         w.cmdNext_Click();
         QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("C"));
         QCOMPARE(snoopOf(calls.at(1)), QStringLiteral("D"));
+        fixture->verifyNoBoxes();
+    }
+
+    // A question that could not be read while another program wrote the
+    // bank is no deleted question: once the bank is free, Save stores the
+    // edit, and the pick kept from the question before is stored as promised.
+    void anEditOfAQuestionUnreadableUnderALockIsSavedOnceFree()
+    {
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        // A store of the chapter's first pick: what was read before it is read again.
+        pickAndMoveOn(w, QStringLiteral("B"));
+        w.mnuUnlock_Click();
+        auto other = std::make_unique<OtherProgramStoring>(fixture->databasePath(), OtherProgramStoring::Holds::Write);
+        fixture->boxes.answer(forms::vbCancel).answer(forms::vbOK);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+        QVERIFY2(fixture->boxes.shown().at(1).text.contains(QStringLiteral("cannot be shown yet")),
+                 qPrintable(fixture->boxes.shown().at(1).text));
+        // Nothing of the question before is left on screen to be saved into this one.
+        QCOMPARE(w.txtQuestion->text(), QString());
+
+        w.txtQuestion->setText(QStringLiteral("Reworded while the bank was held"));
+        fixture->boxes.answer(forms::vbOK);
+        w.cmdSave_Click();
+        QCOMPARE(fixture->boxes.shown().size(), 3);
+        QVERIFY2(fixture->boxes.shown().last().text.contains(QStringLiteral("The question could not be saved.")),
+                 qPrintable(fixture->boxes.shown().last().text));
+
+        other->done();
+        w.cmdSave_Click();
+        QCOMPARE(fixture->boxes.shown().size(), 3);
+        const QString question = QStringLiteral("SELECT Question FROM table1 WHERE Call = %1");
+        QCOMPARE(queryValue(fixture->databasePath(), question.arg(calls.at(2))).toString(),
+                 QStringLiteral("Reworded while the bank was held"));
+        QCOMPARE(w.txtCall->text(), calls.at(2));
+        QVERIFY(queryValue(fixture->databasePath(), question.arg(calls.at(1))).toString() != w.txtQuestion->text());
+        w.cmdNext_Click();
+        QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("B"));
+        QCOMPARE(snoopOf(calls.at(1)), QStringLiteral("C"));
+        fixture->verifyNoBoxes();
+    }
+
+    // A step that would change the set, refused because another program
+    // writes the bank, says what was not done and why, and leaves the window
+    // on the set it had, whole: once the bank is free, Next goes on in it.
+    void aSetStepRefusedLeavesTheSetWhole_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Display Level 1 Questions Only") << "mnuFF1" << "The level 1 questions were not shown: ";
+        QTest::newRow("Clear Elephant Mode Memory") << "mnuMemory" << "The drill memory was not cleared: ";
+        QTest::newRow("Load Last Saved Session") << "mnuLastSession" << "The last saved session was not loaded: ";
+    }
+    void aSetStepRefusedLeavesTheSetWhole()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, told);
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const auto look = [&w] {
+            return QStringList{w.Data1->recordSource(), w.txtCount->text(), w.txtMark->text(), w.txtQ->text(),
+                               w.txtRoute->text(),      w.txtCall->text(),  w.Status->panel(1)->text()};
+        };
+        const QStringList before = look();
+        {
+            OtherProgramStoring other(fixture->databasePath(), OtherProgramStoring::Holds::Write);
+            if (step == QLatin1String("mnuMemory"))
+                fixture->boxes.answer(forms::vbYes);
+            fixture->boxes.answer(forms::vbOK);
+            if (step == QLatin1String("mnuFF1"))
+                w.mnuFF1_Click();
+            else if (step == QLatin1String("mnuMemory"))
+                w.mnuMemory_Click();
+            else
+                w.mnuLastSession_Click();
+            const QString box = fixture->boxes.shown().last().text;
+            QVERIFY2(box.startsWith(told) && box.contains(QStringLiteral("in use by another program")), qPrintable(box));
+            QCOMPARE(look(), before);
+        }
+        w.cmdNext_Click();
+        QCOMPARE(w.txtCall->text(), calls.at(1));
         fixture->verifyNoBoxes();
     }
 

@@ -17,7 +17,7 @@
 //
 // RefusingDisk is either of them, for a table with a row of each.
 
-#include "platform/core/FileSizeSignal.h"
+#include "platform/core/IgnoredSignals.h"
 
 #include <QByteArray>
 #include <QDir>

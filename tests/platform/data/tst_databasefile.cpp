@@ -120,6 +120,65 @@ private slots:
         QCOMPARE(testsupport::fileBytes(bank.path()), bytes);
     }
 
+    // An index holds nothing of its own: one that no longer matches its
+    // table is built again from the table when the file is checked, and the
+    // rows read as before. Damage to a table is refused (above).
+    void aDamagedIndexIsRebuiltAtStart()
+    {
+        datatest::FixtureDatabase bank;
+        fillBank(bank);
+        bank.execute("UPDATE table1 SET Chapter = 'Pump' WHERE Call = 28");
+        const qint64 root = bank.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'table1_chapter'").toLongLong();
+        QByteArray bytes = testsupport::fileBytes(bank.path());
+        const qsizetype pageSize = 4096;
+        const qsizetype pump = bytes.indexOf("Pump", (root - 1) * pageSize);
+        QVERIFY(pump > 0 && pump < root * pageSize);
+        bytes[pump + 3] = 'q'; // the index now names "Pumq" for row 28
+        writeAll(bank.path(), bytes);
+        QVERIFY(bank.scalar("PRAGMA integrity_check").toString() != "ok");
+
+        QCOMPARE(data::Connection::checkFile(bank.path()), std::nullopt);
+        QCOMPARE(bank.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(bank.scalar("SELECT count(*) FROM table1 WHERE Chapter = 'Pump'").toInt(), 1);
+        QCOMPARE(bank.scalar("SELECT count(*) FROM table1").toInt(), 300);
+        QCOMPARE(QDir(bank.folder()).entryList(QDir::Files | QDir::Hidden), QStringList("qbk54.mdb"));
+    }
+
+    // A file held by another program in the middle of its own write is told
+    // as such, for the start and for every read, and not as damage or as a
+    // refused store.
+    void aFileHeldByAnotherProgramIsToldAsInUse()
+    {
+        datatest::FixtureDatabase bank;
+        fillBank(bank);
+        data::DataControl control;
+        control.setDatabaseName(bank.path());
+        control.setRecordSource("SELECT * FROM table1 WHERE Chapter = 'Hose'");
+        control.refresh();
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open_v2(bank.path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const QString inUse = "The database is in use by another program and cannot be read now.";
+        const std::optional<platform::RuntimeError> atStart = data::Connection::examineFile(bank.path());
+        QVERIFY(atStart.has_value());
+        QCOMPARE(atStart->number(), 3260);
+        QCOMPARE(atStart->description(), inUse);
+        try {
+            control.refresh();
+            QFAIL("a held file was read");
+        } catch (const platform::RuntimeError& error) {
+            QCOMPARE(error.number(), 3260);
+            QCOMPARE(error.description(), inUse);
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QVERIFY(!data::Connection::examineFile(bank.path()));
+        control.refresh();
+        QCOMPARE(control.recordset().recordCount(), 300);
+    }
+
     // A killed writer cannot show every unlucky moment, so the settings that
     // make stores atomic and durable are checked as well, also for a file
     // that arrives in another journal mode.

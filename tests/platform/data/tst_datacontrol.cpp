@@ -47,7 +47,12 @@ public:
             sqlite3_exec(connection_->handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
         } else {
             sqlite3_open_v2(bank.path().toUtf8().constData(), &otherProgram_, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(otherProgram_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            // In the middle of its own write, the other program keeps readers out too.
+            if (how == QLatin1String("written by another program"))
+                sqlite3_exec(otherProgram_, "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter", nullptr, nullptr,
+                             nullptr);
+            else
+                sqlite3_exec(otherProgram_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         }
     }
     ~Refusal() { lift(); }
@@ -471,6 +476,42 @@ private slots:
         QCOMPARE(failures, 1);
         QCOMPARE(control_->unstoredRows(), 0);
         QCOMPARE(snoopInFile(1), QString("B"));
+    }
+
+    // A row that could not be read while another program wrote the file is
+    // read once the file is free: it is no deleted row, so an edit of it is
+    // stored, the boxes never carry the row before into it, and the change
+    // kept from the row before is stored with that edit.
+    void rowUnreadableUnderALockIsReadOnceFree()
+    {
+        openOn("Table1");
+        // A store, so that the rows read before it are read again.
+        snoop_->type("B");
+        control_->recordset().moveNext();
+        QCOMPARE(snoopInFile(1), QString("B"));
+
+        auto refusal = std::make_unique<Refusal>("written by another program", *bank_);
+        QList<data::StoreFailure> failures;
+        connect(control_.get(), &data::DataControl::storeFailed, this,
+                [&](data::StoreFailure& failure) { failures.append(failure); });
+        snoop_->type("C");
+        QCOMPARE(errorOf([&] { control_->recordset().moveNext(); }), 3260);
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(failures[0].keptForLater);
+        QCOMPARE(control_->unstoredRows(), 1);
+        QCOMPARE(control_->recordset().absolutePosition(), 2);
+        // Nothing of the row before is left to be stored into this one.
+        QCOMPARE(call_->text, QString());
+        QCOMPARE(snoop_->text, QString());
+
+        question_->type("Reworded");
+        QCOMPARE(errorOf([&] { control_->updateRecord(); }), 3260);
+        refusal.reset();
+        control_->updateRecord();
+        QCOMPARE(bank_->rows("SELECT Call, Snoop, Question FROM table1 ORDER BY Call"),
+                 (QList<QVariantList>{{1, "B", "Question 1"}, {2, "C", "Question 2"}, {3, "A", "Reworded"}}));
+        QCOMPARE(call_->text, QString("3"));
+        QCOMPARE(control_->unstoredRows(), 0);
     }
 
     // Closing with changes the file still refuses is an error, not silence.

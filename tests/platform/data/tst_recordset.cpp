@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include <sqlite3.h>
+
 using testsupport::errorOf;
 
 class TestRecordset : public QObject {
@@ -384,6 +386,35 @@ private slots:
         QCOMPARE(set->field("Question").value().toString(), QString("outside"));
         set->moveNext();
         QCOMPARE(set->field("Question").value().toString(), QString("outside"));
+    }
+
+    // A read refused while another program writes the file says nothing of
+    // which rows exist: once the file is free, the rows read as stored and
+    // can be changed. Neither the set being opened nor the set open before
+    // is lost to the refusal.
+    void aRefusedReadIsTriedAgain()
+    {
+        addLadders(200);
+        auto set = open("Table1");
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(bank_->path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        set->moveLast();
+        QCOMPARE(errorOf([&] { set->edit(); }), 3260);
+        QCOMPARE(errorOf([&] { set->field("Question").value(); }), 3260);
+        QCOMPARE(errorOf([&] { set->open(data::Connection::open(bank_->path()), "SELECT * FROM table1 where Call < 5"); }),
+                 3260);
+        QVERIFY(set->isOpen());
+        QCOMPARE(set->recordCount(), 200);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        set->edit();
+        set->field("Question").setValue("stored");
+        set->update();
+        QCOMPARE(bank_->scalar("SELECT Question FROM table1 WHERE Call = 200").toString(), QString("stored"));
+        QCOMPARE(call(*set), 200);
     }
 
     void longWalkReadsEveryRow()

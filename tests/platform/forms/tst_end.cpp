@@ -240,6 +240,26 @@ private slots:
         QCOMPARE(running.exitCode(), 0);
     }
 
+    // A write to a pipe whose reader has gone must fail, not end the program
+    // with the pick on screen unstored: SIGPIPE is ignored, and the ending
+    // signal after it still ends the program in order.
+    void aClosedPipeDoesNotEndTheProgram()
+    {
+        testsupport::ProgramFixture program;
+        QProcess running;
+        const QString problem = startMarksWindow(running, program.folder.path(), {});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(signalMask(running.processId(), "SigIgn") & (quint64(1) << (SIGPIPE - 1)));
+        QCOMPARE(::kill(pid_t(running.processId()), SIGPIPE), 0);
+        QVERIFY(!running.waitForFinished(500));
+        QCOMPARE(::kill(pid_t(running.processId()), SIGTERM), 0);
+        QVERIFY(running.waitForFinished(30000));
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.exitCode(), 0);
+        QCOMPARE(testsupport::queryValue(program.databasePath(), "SELECT Snoop FROM table1 ORDER BY rowid LIMIT 1").toString(),
+                 QStringLiteral("T"));
+    }
+
     void unloadStoresARowBeingAdded()
     {
         testsupport::ProgramFixture program;
