@@ -6,15 +6,20 @@
 #include "appearance/SkinBackground.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowKit.h"
-#include "widgets/XP_ProgressBar.h"
+#include "widgets/ProgressBarDesign.h"
 
 namespace printing {
 
 namespace {
 
+// The build's progress runs across the whole window, below both columns:
+// it is wider than either of them.
+constexpr int barTop = 6660;
+constexpr int barHeight = forms::toTwips(17);
+
 // The client area of the design, in twips.
 constexpr int designWidth = 10200;
-constexpr int designHeight = 6780;
+constexpr int designHeight = barTop + barHeight + 240;
 
 // The frames of choices run up to the settings column, and each choice
 // across its frame, so the longest caption ("...With Notes And With
@@ -115,10 +120,8 @@ void frmPackage::designChoices(QWidget& canvas)
 void frmPackage::designBuilding(QWidget& canvas)
 {
     using W = frmPackage;
-    ProgressBar1 = new XP_ProgressBar(&canvas);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Build progress"));
-    forms::setGeometryTwips(*ProgressBar1, 240, 5160, 4560, 300);
+    ProgressBar1 =
+        widgets::buildProgressBar(canvas, {"Build progress", {240, barTop, forms::toTwips(649), barHeight}, 9, true});
 
     // clang-format off
     static const forms::ButtonDesign<W> buttons[] = {

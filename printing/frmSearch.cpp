@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowKit.h"
+#include "widgets/ProgressBarDesign.h"
 #include "widgets/XP_ProgressBar.h"
 
 #include <QMenuBar>
@@ -83,10 +84,8 @@ frmSearch::frmSearch()
     };
     forms::buildButtons(*this, canvas, buttons);
 
-    ProgressBar1 = new XP_ProgressBar(&canvas);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Printing progress"));
-    forms::setGeometryTwips(*ProgressBar1, listLeft, 5700, forms::toTwips(377), forms::toTwips(17));
+    ProgressBar1 = widgets::buildProgressBar(
+        canvas, {"Printing progress", {listLeft, 5700, forms::toTwips(377), forms::toTwips(17)}, 0, false});
     ProgressBar1->setVisible(false);
 
     const forms::MenuTitle<W> menus[] = {

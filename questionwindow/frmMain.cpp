@@ -5,7 +5,7 @@
 #include "platform/forms/WindowKit.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/speech/CharacterControl.h"
-#include "widgets/XP_ProgressBar.h"
+#include "widgets/ProgressBarDesign.h"
 
 #include <utility>
 
@@ -191,10 +191,8 @@ void frmMain::designFieldRow(QWidget& canvas)
         counter->setDataChanged(false);
     }
 
-    ProgressBar1 = new XP_ProgressBar(&canvas);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Place in the question set"));
-    setGeometryTwips(*ProgressBar1, tw(12), tw(50), tw(201), tw(9));
+    ProgressBar1 =
+        widgets::buildProgressBar(canvas, {"Place in the question set", {tw(12), tw(50), tw(201), tw(9)}, 0, false});
 }
 
 // ---- Question, answers and verdicts ---------------------------------------------------

@@ -17,7 +17,7 @@
 // buffer in one of ten styles (Scrolling 0 to 9) and shows the buffer in one
 // block, so a bar redrawn on every record move does not flicker. The hosts
 // set Value (a whole percent) and Visible; everything else comes from the
-// window's design through UserControl_ReadProperties.
+// window's design through UserControl_ReadProperties (widgets::buildProgressBar).
 class XP_ProgressBar : public QWidget {
     Q_OBJECT
 public:
