@@ -44,9 +44,8 @@ bool startUp(forms::App& program)
         if (problem->inUseElsewhere) {
             const int answer = forms::msgBox(
                 QStringLiteral("The question database '%1' is in use by another program, so the program cannot "
-                               "start yet.\n\n%2\n\nRetry once the other program has let go of it, or Cancel to "
-                               "end.")
-                    .arg(questiondb::databasePath(program.path()), problem->text),
+                               "start yet.\n\nRetry once the other program has let go of it, or Cancel to end.")
+                    .arg(questiondb::databasePath(program.path())),
                 forms::vbRetryCancel | forms::vbExclamation, QStringLiteral("Brisolt Software"));
             if (answer == forms::vbRetry && !program.ended())
                 continue;
