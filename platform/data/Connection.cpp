@@ -25,6 +25,8 @@ namespace {
 // the user the bank is in use instead of freezing.
 constexpr int BusyTimeoutMs = 250;
 constexpr int MaxIdleStatements = 64;
+// The page cache the windows read with, in KiB.
+constexpr const char* ReadingCacheSize = "PRAGMA cache_size=-16384";
 
 // The process-wide table of open files. It holds weak references only: a
 // file closes when its last cursor lets go. Files are told apart by their
@@ -120,7 +122,7 @@ void configure(sqlite3* db)
 {
     registerDialectLike(db);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr); // KiB
+    sqlite3_exec(db, ReadingCacheSize, nullptr, nullptr, nullptr);
 }
 
 // Stores use a rollback journal. A file that arrives in another journal mode
@@ -218,11 +220,23 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
 namespace {
 
 // The whole check: every table's and index's pages, and every index against
-// its table.
+// its table. It reads each page once, so it runs with the engine's small
+// default cache: filling the large one the windows read with costs more than
+// the check itself.
 bool passesIntegrityCheck(Connection& connection)
 {
+    struct SmallCache {
+        sqlite3* db;
+        explicit SmallCache(sqlite3* handle) : db(handle)
+        {
+            sqlite3_exec(db, "PRAGMA cache_size=-2000", nullptr, nullptr, nullptr);
+        }
+        ~SmallCache() { sqlite3_exec(db, ReadingCacheSize, nullptr, nullptr, nullptr); }
+    } small(connection.handle());
     Statement check = connection.prepare("PRAGMA integrity_check(1)");
-    return check.step() && check.column(0).toString() == QLatin1String("ok");
+    const bool ok = check.step() && check.column(0).toString() == QLatin1String("ok");
+    check.reset();
+    return ok;
 }
 
 } // namespace
