@@ -116,7 +116,11 @@ frmSearch::frmSearch()
     resize(design + QSize(0, menuBar()->sizeHint().height()));
     forms::centreOn(*this, forms::screenArea());
 
-    forms::setTabOrder(*this, {"Text1", "List1", "cmdGet", "cmdCancel"});
+    // The definition is read where it stands, in its place among the stops;
+    // a label draws no focus, so the window looks as it did.
+    lblDef->setFocusPolicy(Qt::TabFocus);
+    forms::setTabOrder(*this, {"Text1", "List1", "cmdGet", "lblDef", "cmdCancel"});
+    announcer = new forms::Announcer(*this);
 
     ReSize1 = new forms::ReSize(canvas, design);
     ReSize1->setObjectName(QStringLiteral("ReSize1"));

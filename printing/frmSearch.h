@@ -2,6 +2,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Announcer.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
@@ -48,7 +49,7 @@ public:
     forms::TextBox* Text1;    // where the user types a term
     forms::ListBox* List1;    // every term, sorted
     forms::Label* lblWord;    // the term last looked up
-    forms::Label* lblDef;     // its definition
+    forms::Label* lblDef;     // its definition; a Tab stop, so that a screen reader reaches it
     forms::Label* lblChapter; // its chapter; never shown
     forms::CommandButton* cmdGet;
     forms::CommandButton* cmdCancel;
@@ -56,6 +57,7 @@ public:
     appearance::SkinBackground* FXImage1;
     XP_ProgressBar* ProgressBar1; // shown while a printout reads the library
     forms::ReSize* ReSize1;
+    forms::Announcer* announcer; // tells a screen reader the definition a lookup shows
 
     forms::Menu* mnuFile;
     forms::Menu* mnuPrintGlossary;

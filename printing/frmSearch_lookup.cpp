@@ -23,6 +23,9 @@ bool frmSearch::showLookup(const QString& term)
     txtChapter->setText(row ? row->chapter : QString());
     lblDef->setCaption(txtMeaning->text());
     lblChapter->setCaption(txtChapter->text());
+    // The definition appears where the focus is not: it is told.
+    if (row)
+        announcer->say(term + QStringLiteral(". ") + row->definition);
     return row.has_value();
 }
 

@@ -43,6 +43,7 @@ void QuestionSet::setQuery(const QString& recordSource)
     parts_.cursor->setRecordSource(recordSource);
     parts_.cursor->refresh();
     display_.startFreshQuestion();
+    display_.setChanged();
 }
 
 void QuestionSet::randomRequery(const QString& randomQuery)

@@ -28,6 +28,8 @@ public:
     virtual void startFreshQuestion() = 0;
     // The current record shown with its picture and video.
     virtual void recordDisplay() = 0;
+    // A new set was read: the window tells it once the step is over.
+    virtual void setChanged() {}
 
 protected:
     ~SetDisplay() = default;

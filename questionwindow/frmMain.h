@@ -331,6 +331,7 @@ public:
     void Data1_Reposition();
     void Data1_Validate(int action, bool& save);
     void recordDisplay() override;
+    void setChanged() override;
 
     // ---- Handlers: answers and scoring ------------------------------------
     void optA_Click();
@@ -475,8 +476,12 @@ private:
     void enablePictureDrag();
     void prepareMove();               // options cleared, correct answer and verdict hidden
     void tellMovedQuestion(int from); // a screen reader hears the question a move brought
-    void describeChoices();           // each choice tells its answer's text
-    void refreshNotesButton();        // "Notes" shown exactly when the record has notes
+    // What a screen reader hears of the set shown: its name as the window
+    // shows it, how many questions it holds (and the answer mode, on
+    // opening), then its first question; nothing for an empty set.
+    QString setNotice(bool withMode) const;
+    void describeChoices();    // each choice tells its answer's text
+    void refreshNotesButton(); // "Notes" shown exactly when the record has notes
     int currentPlace() const;
     void rearmCountOnMove(int from); // the counted-once flag re-armed once the record changed
     void hideAnswersForFlashCards();

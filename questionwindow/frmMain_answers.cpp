@@ -106,6 +106,16 @@ void recordVerdict(frmMain& w, bool right)
 
 // Shows the answer boxes the correct letter reveals; returns what a screen
 // reader is told of them, each answer with its letter.
+// An answer told as a sentence of its own, ending in one stop however it
+// was written.
+QString asSentence(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || QStringLiteral(".?!").contains(trimmed.back()))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
+}
+
 QString reveal(frmMain& w)
 {
     forms::TextBox* answers[] = {w.txtA, w.txtB, w.txtC, w.txtD};
@@ -114,7 +124,7 @@ QString reveal(frmMain& w)
     for (int i = 0; i < 4; ++i) {
         if (shown[i]) {
             answers[i]->setVisible(true);
-            told << QStringLiteral("Answer %1: %2.").arg(letterOf(i), answers[i]->text());
+            told << QStringLiteral("Answer %1: %2").arg(letterOf(i), asSentence(answers[i]->text()));
         }
     }
     return told.join(QLatin1Char(' '));
@@ -333,6 +343,9 @@ void frmMain::cmdScore_Click()
         box->setVisible(true);
     cmdScore->setVisible(false);
     cmdCheat->setVisible(true);
+    // The board appeared where the focus is not: it is told.
+    announcer->say(QStringLiteral("Correct %1, incorrect %2, total %3. %4")
+                       .arg(txtCorrect->text(), txtIncorrect->text(), txtTotal->text(), scoreWords()));
 }
 
 void frmMain::cmdCheat_Click()

@@ -145,6 +145,27 @@ void frmMain::tellMovedQuestion(int from)
         announcer->say(txtQuestion->text());
 }
 
+// Told once the step is over, so the name, the count and the question are
+// those the step left on screen, whatever it did after reading the set.
+void frmMain::setChanged()
+{
+    announcer->sayWhenDone(QStringLiteral("set"), [this] { return setNotice(false); });
+}
+
+QString frmMain::setNotice(bool withMode) const
+{
+    if (txtChapter->text().isEmpty())
+        return {};
+    const int count = txtCount->text().toInt();
+    QString words = QStringLiteral("%1, %2 %3")
+                        .arg(Status->panel(markers::chapterPanel)->text())
+                        .arg(count)
+                        .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"));
+    if (withMode)
+        words += QStringLiteral(", ") + Status->panel(markers::statePanel)->text();
+    return words + QStringLiteral(". ") + txtQuestion->text();
+}
+
 void frmMain::describeChoices()
 {
     const std::pair<forms::OptionButton*, forms::TextBox*> choices[] = {

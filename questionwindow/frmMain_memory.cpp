@@ -41,6 +41,7 @@ void frmMain::mnuClear_Click()
             Data1->recordset().moveFirst();
         questionSet().countStep();
         Status->panel(memoryPanel)->setText(QStringLiteral("Memory Cleared"));
+        announcer->say(QStringLiteral("Memory Cleared"));
         return true;
     });
 }
@@ -75,6 +76,7 @@ void frmMain::mnuMemory_Click()
             txtMark->setText(txtCall->text());
         }
         questionSet().countStep();
+        announcer->say(QStringLiteral("Elephant Memory Cleared"));
         return true;
     });
 }

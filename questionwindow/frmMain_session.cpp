@@ -63,6 +63,7 @@ void frmMain::mnuSaveThisSession_Click()
     }
     // Said only once the session is in the file.
     questionSet().setCaption(QStringLiteral("Session Has Been Saved"));
+    announcer->say(QStringLiteral("Session Has Been Saved"));
 }
 
 void frmMain::mnuLastSession_Click()

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -65,7 +67,22 @@ void Announcer::say(const QString& text)
 {
     if (text.isEmpty())
         return;
-    pending_.append(text);
+    pending_.push_back({QString(), text, {}});
+    tellWhenDone();
+}
+
+void Announcer::sayWhenDone(const QString& key, std::function<QString()> words)
+{
+    auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Part& part) { return part.key == key; });
+    if (same != pending_.end())
+        same->words = std::move(words);
+    else
+        pending_.push_back({key, QString(), std::move(words)});
+    tellWhenDone();
+}
+
+void Announcer::tellWhenDone()
+{
     if (telling_)
         return;
     telling_ = true;
@@ -74,7 +91,22 @@ void Announcer::say(const QString& text)
 
 QString Announcer::pending() const
 {
-    return pending_.join(QLatin1Char(' '));
+    QStringList texts;
+    for (const Part& part : pending_)
+        texts.append(part.words ? part.words() : part.text);
+    // A part heard within another (the question a move brought, within the
+    // notice of the new set) is left out; of two alike, the first is said.
+    QStringList told;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        bool heard = texts[i].isEmpty();
+        for (qsizetype j = 0; j < texts.size() && !heard; ++j) {
+            if (j != i && texts[j].contains(texts[i]))
+                heard = texts[j].size() > texts[i].size() || j < i;
+        }
+        if (!heard)
+            told.append(texts[i]);
+    }
+    return told.join(QLatin1Char(' '));
 }
 
 // A window out of sight tells nothing: what it would say belongs to no

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -40,7 +42,12 @@ public:
     // Adds to what is told when the current step is over; empty text adds
     // nothing.
     void say(const QString& text);
-    // What the current step has said and not yet told.
+    // Adds words worked out when the step is over, from what the window shows
+    // by then (a step may still change it after asking); a later call with
+    // the same key in the same step replaces the earlier one where it stood.
+    void sayWhenDone(const QString& key, std::function<QString()> words);
+    // What the current step has said and not yet told. Words already said
+    // in the step, alone or within a longer part of it, are said once.
     QString pending() const;
 
 signals:
@@ -51,10 +58,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tellWhenDone();
     void tell();
 
+    struct Part {
+        QString key; // empty for words given as they are
+        QString text;
+        std::function<QString()> words;
+    };
+
     QWidget& window_;
-    QStringList pending_;
+    std::vector<Part> pending_;
     bool telling_ = false; // a tell waits for the step to end
     std::chrono::milliseconds settle_{1000};
     QDeadlineTimer settled_{0};  // when the window's last appearance has settled

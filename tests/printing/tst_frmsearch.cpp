@@ -15,6 +15,7 @@
 #include "widgets/XP_ProgressBar.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -200,6 +201,20 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
         QCOMPARE(meaning->text(QAccessible::Name), QStringLiteral("Definition"));
         QCOMPARE(meaning->text(QAccessible::Description), found.isEmpty() ? QString() : definitionOf(found));
     }
+
+    // Get Meaning tells the meaning it shows, and Tab reaches it after Get.
+    QTRY_VERIFY(w.announcer->pending().isEmpty()); // what the typing above told is not listened for
+    QSignalSpy heard(w.announcer, &forms::Announcer::told);
+    w.List1->setListIndex(int(listed(w).indexOf(QStringLiteral("wye"))));
+    w.cmdGet_Click();
+    QTRY_COMPARE(heard.size(), 1);
+    QCOMPARE(heard.first().first().toString(), QStringLiteral("wye. ") + definitionOf(QStringLiteral("wye")));
+    w.Show();
+    w.cmdGet->setFocus();
+    QTest::keyClick(w.cmdGet, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.lblDef);
+    QTest::keyClick(w.lblDef, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.cmdCancel);
 }
 
 void tst_frmSearch::firstKeyIntoTheEmptyBoxIsLowerCase_data()

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
+
 using questionwindow::frmMain;
 
 namespace {
@@ -74,6 +76,15 @@ class tst_StudyHeard : public QObject {
     {
         return std::make_unique<QSignalSpy>(w.announcer, &forms::Announcer::told);
     }
+    // What a set is heard as: its name as the status bar shows it, its count,
+    // the answer mode when the window opens on it, and its first question.
+    static QString setHeard(frmMain& w, bool withMode = false)
+    {
+        return QStringLiteral("%1, %2 questions%3. %4")
+            .arg(w.Status->panel(1)->text(), w.txtCount->text(),
+                 withMode ? QStringLiteral(", ") + w.Status->panel(5)->text() : QString(), w.txtQuestion->text());
+    }
+    static QString opening(frmMain& w) { return setHeard(w, true); }
 
 private slots:
     void initTestCase() { speech::SpeechEngine::forApplication().setPace(speech::Pace::Instant); }
@@ -205,7 +216,8 @@ private slots:
         auto heard = listen(w);
         w.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(toldAfter(*heard), QStringList{w.txtQuestion->text()});
+        QCOMPARE(toldAfter(*heard), QStringList{opening(w)});
+        QVERIFY(opening(w).startsWith(safety + QStringLiteral(", ")));
         QCOMPARE(w.focusWidget(), mode == "Use" ? static_cast<QWidget*>(w.optA) : w.txtQuestion->editor());
     }
 
@@ -217,7 +229,7 @@ private slots:
         auto heard = listen(w);
         w.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QStringList opened{w.txtQuestion->text()}; // the question, not the mode the window takes
+        const QStringList opened{opening(w)}; // the set and its question, the mode it opens in among them
         QCOMPARE(toldAfter(*heard), opened);
         w.mnuSpeed_Click();
         w.mnuSpeed_Click();
@@ -237,6 +249,62 @@ private slots:
         QCOMPARE(toldAfter(*heard), opened + QStringList({"Turbo Answer", "Flash Card Mode", "Using Answer Button"}));
         w.mnuUse_Click();
         QCOMPARE(toldAfter(*heard).size(), 4);
+    }
+
+    // Every change of the set is heard once, as the window shows it: its
+    // name, how many questions it holds and its first question. A change
+    // that finds nothing is told by its box alone.
+    void aNewSetIsHeard_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("level 1") << "mnuFF1" << "Level 1 Questions Displayed";
+        QTest::newRow("both levels again") << "mnuReset" << "";
+        QTest::newRow("in random order") << "mnuRand" << "";
+        QTest::newRow("the chapter again") << "mnuResetChapter" << "";
+        QTest::newRow("the last saved session") << "mnuLastSession" << "Last Save Session Loaded";
+    }
+    void aNewSetIsHeard()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, name);
+        auto& w = openChapter(Use);
+        if (step == "mnuLastSession") {
+            fixture->boxes.answer(forms::vbYes);
+            w.mnuSaveThisSession_Click();
+            QTest::qWait(30); // what saving said is not listened for here
+        }
+        fixture->moveTo(w, 2);
+        auto heard = listen(w);
+        const std::map<QString, void (frmMain::*)()> steps{{"mnuFF1", &frmMain::mnuFF1_Click},
+                                                           {"mnuReset", &frmMain::mnuReset_Click},
+                                                           {"mnuRand", &frmMain::mnuRand_Click},
+                                                           {"mnuResetChapter", &frmMain::mnuResetChapter_Click},
+                                                           {"mnuLastSession", &frmMain::mnuLastSession_Click}};
+        (w.*steps.at(step))();
+        const QStringList told = toldAfter(*heard);
+        QCOMPARE(told, QStringList{setHeard(w)});
+        if (!name.isEmpty())
+            QCOMPARE(w.Status->panel(1)->text(), name);
+        QVERIFY(!w.txtQuestion->text().isEmpty());
+        fixture->verifyNoBoxes();
+    }
+
+    // What appears where the focus is not is told: the score peeked at, the
+    // saved session, the memory cleared.
+    void stepResultsAreHeard()
+    {
+        auto& w = openChapter(DontTell);
+        auto heard = listen(w);
+        fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+        w.cmdScore_Click();
+        QCOMPARE(toldAfter(*heard), QStringList{"Correct 0, incorrect 0, total 0. Score 0."});
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        QCOMPARE(toldAfter(*heard).mid(1), QStringList{"Session Has Been Saved"});
+        w.mnuClear_Click();
+        QCOMPARE(toldAfter(*heard).mid(2), QStringList{"Memory Cleared"});
+        fixture->verifyNoBoxes();
     }
 
     // Each choice is one stop that tells its letter and its answer's text;
