@@ -149,6 +149,7 @@ void frmMain::tellMovedQuestion(int from)
 // those the step left on screen, whatever it did after reading the set.
 void frmMain::setChanged()
 {
+    announcer->settleFirst();
     announcer->sayWhenDone(QStringLiteral("set"), [this] { return setNotice(false); });
 }
 
@@ -157,10 +158,12 @@ QString frmMain::setNotice(bool withMode) const
     if (txtChapter->text().isEmpty())
         return {};
     const int count = txtCount->text().toInt();
-    QString words = QStringLiteral("%1, %2 %3")
-                        .arg(Status->panel(markers::chapterPanel)->text())
-                        .arg(count)
-                        .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"));
+    QString words =
+        QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"));
+    // A set the status bar names nothing for (the whole bank) is told by its count.
+    const QString name = Status->panel(markers::chapterPanel)->text();
+    if (!name.isEmpty())
+        words = name + QStringLiteral(", ") + words;
     if (withMode)
         words += QStringLiteral(", ") + Status->panel(markers::statePanel)->text();
     return words + QStringLiteral(". ") + txtQuestion->text();

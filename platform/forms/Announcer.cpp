@@ -63,6 +63,11 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void Announcer::settleFirst()
+{
+    settled_.setRemainingTime(settle_);
+}
+
 void Announcer::say(const QString& text)
 {
     if (text.isEmpty())

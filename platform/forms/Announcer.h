@@ -39,6 +39,11 @@ public:
     // set it to nothing.
     void setSettleTime(std::chrono::milliseconds settle);
 
+    // The step changes most of what the window shows at once (a new set in
+    // every box): like an appearing window it sends the screen reader a flood
+    // of news, so what it says is told once the window has settled.
+    void settleFirst();
+
     // Adds to what is told when the current step is over; empty text adds
     // nothing.
     void say(const QString& text);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using testsupport::ScreenReader;
@@ -136,6 +137,24 @@ class tst_ScreenReader : public QObject {
         verifyHeardOnce(told);
     }
 
+    // A set menu's item chosen with keys; the new set is heard once, its
+    // words and a question of the bank in one notice.
+    void hearNewSet(const QString& item, const QString& words)
+    {
+        QVERIFY2(pressAndHear("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressUntil("Down", item, 40), qPrintable("no menu item " + item));
+        mark = int(orca->spoken().size());
+        QVERIFY(orca->press("Return"));
+        verifyHeardOnce(words);
+        const QStringList said = saidSinceKey();
+        const auto notice = std::find_if(said.begin(), said.end(),
+                                         [&](const QString& one) { return plain(one).contains(plain(words)); });
+        const bool withQuestion = notice != said.end() && std::any_of(bank.begin(), bank.end(), [&](const Question& q) {
+            return plain(*notice).contains(plain(words + " " + q.text));
+        });
+        QVERIFY2(withQuestion, qPrintable(said.join(" | ")));
+    }
+
 private slots:
     void aBlindCandidateStudiesWithKeys()
     {
@@ -175,10 +194,13 @@ private slots:
         QVERIFY(reader.pointAt(600, 400));
         QVERIFY2(pressUntil("Tab", "The Entire Test push button", 40), "no way to The Entire Test");
 
-        // Opening the set reads the question the study starts with.
+        // Opening the set reads how many questions it holds, the answer
+        // mode, and the question the study starts with.
         QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
         const Question* first = questionHeard(nullptr);
         QVERIFY2(first, qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(heard(QStringLiteral("%1 questions, Using Answer Button. ").arg(bank.size()) + first->text) >= 0,
+                 qPrintable(saidSinceKey().join(" | ")));
 
         // The study starts on the first choice, one stop with its letter and
         // its answer's text.
@@ -235,6 +257,14 @@ private slots:
         const QStringList said = saidSinceKey();
         QVERIFY2(countHolding(said, verdict) == 1, qPrintable(verdict + " in " + said.join(" | ")));
         QVERIFY2(countHolding(said, verdict + " " + fourth->text) == 1, qPrintable(said.join(" | ")));
+
+        // Every new set is heard once: its name, its count and its first
+        // question, first a level set, then both levels again.
+        const int levelOne = testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1 WHERE FF = '1'")
+                                 .toInt();
+        hearNewSet("Display Level 1 Questions Only",
+                   QStringLiteral("Level 1 Questions Displayed, %1 questions.").arg(levelOne));
+        hearNewSet("Reset To Display Both Levels", QStringLiteral("Levels Have Been Reset, %1 questions.").arg(bank.size()));
     }
 };
 

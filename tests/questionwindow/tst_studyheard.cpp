@@ -80,8 +80,9 @@ class tst_StudyHeard : public QObject {
     // the answer mode when the window opens on it, and its first question.
     static QString setHeard(frmMain& w, bool withMode = false)
     {
-        return QStringLiteral("%1, %2 questions%3. %4")
-            .arg(w.Status->panel(1)->text(), w.txtCount->text(),
+        const QString name = w.Status->panel(1)->text();
+        return QStringLiteral("%1%2 questions%3. %4")
+            .arg(name.isEmpty() ? QString() : name + QStringLiteral(", "), w.txtCount->text(),
                  withMode ? QStringLiteral(", ") + w.Status->panel(5)->text() : QString(), w.txtQuestion->text());
     }
     static QString opening(frmMain& w) { return setHeard(w, true); }
