@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace platform {
+class RuntimeError;
+}
+
 namespace appearance {
 class SkinBackground;
 }
@@ -111,6 +115,8 @@ private:
     // Whether both cursors are open, opening them when the load could not;
     // when they still cannot be, the user is told why.
     bool usersAreRead();
+    // A step the file refused, told in a box: what was not done, then why.
+    static void tellFailure(const QString& what, const platform::RuntimeError& error);
 
     bool saveOfferedAtRest_ = true; // Save's state between edits: on until the first save
 };

@@ -19,15 +19,11 @@ namespace printing {
 
 using forms::bestEffort;
 
-namespace {
-
-void tellFailure(const QString& what, const platform::RuntimeError& error)
+void frmID::tellFailure(const QString& what, const platform::RuntimeError& error)
 {
     forms::msgBox(what + QStringLiteral("\n\n") + error.description(), forms::vbOKOnly | forms::vbExclamation,
                   QStringLiteral("Brisolt Software"));
 }
-
-} // namespace
 
 // The new row follows the last one; an empty table gets its first row.
 void frmID::cmdNew_Click()

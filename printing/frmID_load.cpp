@@ -9,7 +9,6 @@
 #include "appearance/SkinTable.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Field.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "questiondb/Cursors.h"
 
@@ -46,8 +45,7 @@ bool frmID::usersAreRead()
         questiondb::openCursor(*Data2, wholeTable);
         fillList();
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("The users cannot be read, so nothing was changed.\n\n") + error.description(),
-                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+        tellFailure(QStringLiteral("The users cannot be read, so nothing was changed."), error);
         return false;
     }
     followCursor();
