@@ -98,7 +98,8 @@ void frmMain::Form_Activate()
 // A window that opens with its focus on no control of its own puts it where
 // the study starts, on the first choice shown (the question itself where no
 // choice shows, as on a flash card), and a screen reader hears the set (its
-// name, its count and the answer mode) and its question.
+// name, its count and the answer mode) and its question with the window,
+// before the choice.
 // A focus the window has already placed (the question number of a new
 // question, or the control the user left) stays, as a return to the window
 // is no new start.
@@ -113,7 +114,7 @@ void frmMain::startStudy()
             start = choice;
     }
     start->setFocus(Qt::OtherFocusReason);
-    announcer->sayWhenDone(QStringLiteral("set"), [this] { return setNotice(true); });
+    announcer->sayOnArrival(QStringLiteral("set"), [this] { return setNotice(true); });
 }
 
 // The stored answer mode is replayed by running its menu item's step; a step

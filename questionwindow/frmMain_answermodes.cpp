@@ -55,6 +55,9 @@ void setOn(QWidget* control, Setting on)
 void applyLayout(frmMain& w, const ModeLayout& mode)
 {
     w.questionSet().setAnswerMode(mode.code);
+    // A pick judged at once is told by what the window says of it.
+    for (forms::OptionButton* choice : {w.optA, w.optB, w.optC, w.optD})
+        choice->setPickToldByWindow(markers::judgedAtPick(mode.code));
 
     w.cmdNuvia->setVisible(true);
     setOn(w.cmdNuvia, mode.readButtonOn);

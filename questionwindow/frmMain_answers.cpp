@@ -231,7 +231,7 @@ void frmMain::pickAnswer(const QString& letter)
         const QString mode = txtBe->text();
         // A pick judged at once answers the question: a read-aloud pause
         // still running must not tell the answer of the question shown next.
-        if (mode == markers::bypassCode || mode == markers::turboCode || mode == markers::hideScoreCode)
+        if (markers::judgedAtPick(mode))
             Timer3->setEnabled(false);
         if (mode == markers::useAnswerCode) {
             txtAnswer->setVisible(false);

@@ -341,7 +341,7 @@ void frmMain::moveButton_KeyPress(int& keyAscii)
     if (!option)
         return;
     const QString mode = txtBe->text();
-    const bool pickJudges = mode == markers::bypassCode || mode == markers::turboCode || mode == markers::hideScoreCode;
+    const bool pickJudges = markers::judgedAtPick(mode);
     option->setValue(true);
     if (!pickJudges)
         cmdAnswer_Click();

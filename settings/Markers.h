@@ -24,6 +24,11 @@ inline constexpr QLatin1StringView bypassCode{"DU"};   // judged and spoken at t
 inline constexpr QLatin1StringView turboCode{"S"};     // judged at the pick, verdict kept in the Turbo box
 inline constexpr QLatin1StringView hideScoreCode{"D"}; // judged at the pick, score hidden
 inline constexpr QLatin1StringView flashCardCode{"F"}; // no verdict: the Answer button turns the card
+// The modes whose pick is judged at once, with no Answer button between.
+inline bool judgedAtPick(QStringView code)
+{
+    return code == bypassCode || code == turboCode || code == hideScoreCode;
+}
 
 // ---- Answer-mode word: the stored answer mode
 inline constexpr QLatin1StringView useAnswerWord{"Use"};

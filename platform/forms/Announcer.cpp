@@ -60,6 +60,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
         settled_.setRemainingTime(settle_);
+    if (watched == &window_ && event->type() == QEvent::WindowDeactivate)
+        forgetArrival();
     return QObject::eventFilter(watched, event);
 }
 
@@ -94,6 +96,45 @@ void Announcer::tellWhenDone()
     QMetaObject::invokeMethod(this, &Announcer::tell, Qt::QueuedConnection);
 }
 
+void Announcer::sayOnArrival(const QString& key, std::function<QString()> words)
+{
+    arrivalKey_ = key;
+    arrival_ = std::move(words);
+    std::erase_if(pending_, [&](const Part& part) { return !key.isEmpty() && part.key == key; });
+    QMetaObject::invokeMethod(this, &Announcer::describeArrival, Qt::QueuedConnection);
+}
+
+// Set before the window system reports the window in front, so the screen
+// reader finds the words when it reads the window.
+void Announcer::describeArrival()
+{
+    if (!arrival_)
+        return;
+    const QString text = arrival_();
+    arrival_ = nullptr;
+    if (text.isEmpty() || !window_.isVisible())
+        return;
+    // What the step also said under the same key, or the arrival holds, is
+    // heard with it.
+    std::erase_if(pending_, [&](const Part& part) {
+        return (!arrivalKey_.isEmpty() && part.key == arrivalKey_)
+               || text.contains(part.words ? part.words() : part.text);
+    });
+    if (!describing_)
+        description_ = window_.accessibleDescription();
+    window_.setAccessibleDescription(text);
+    describing_ = true;
+    emit told(text);
+}
+
+void Announcer::forgetArrival()
+{
+    if (!describing_)
+        return;
+    describing_ = false;
+    window_.setAccessibleDescription(description_);
+}
+
 QString Announcer::pending() const
 {
     QStringList texts;
@@ -123,11 +164,13 @@ void Announcer::tell()
                            &Announcer::tell);
         return;
     }
+    describeArrival(); // first, as it stands for some of what is pending
     const QString text = pending();
     pending_.clear();
     telling_ = false;
     if (text.isEmpty() || !window_.isVisible())
         return;
+    forgetArrival();
     delete previous_.data();
     previous_ = last_;
     auto* notice = new Notice(&window_, text);

@@ -28,7 +28,9 @@ namespace forms {
 // A window that has just appeared or come to the front sends the screen
 // reader news of all its controls at once; a screen reader that thins out
 // such a flood drops the notifications in it. So what is said then is told
-// once the window has settled.
+// once the window has settled. What a window opens on is better heard at
+// once, before its focused control: that is said with its arrival, as the
+// window's description, which a screen reader reads with the window's name.
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -51,12 +53,18 @@ public:
     // by then (a step may still change it after asking); a later call with
     // the same key in the same step replaces the earlier one where it stood.
     void sayWhenDone(const QString& key, std::function<QString()> words);
+    // Words for the window coming to the front, worked out when the step is
+    // over: its description until it goes to the back or tells anything
+    // else, so that a later return does not read them again. They stand for
+    // whatever the step said under the same key.
+    void sayOnArrival(const QString& key, std::function<QString()> words);
     // What the current step has said and not yet told. Words already said
     // in the step, alone or within a longer part of it, are said once.
     QString pending() const;
 
 signals:
-    // A notification with this text has just appeared.
+    // A notification with this text has just appeared, or the window's
+    // arrival was given these words.
     void told(const QString& text);
 
 protected:
@@ -65,6 +73,8 @@ protected:
 private:
     void tellWhenDone();
     void tell();
+    void describeArrival();
+    void forgetArrival();
 
     struct Part {
         QString key; // empty for words given as they are
@@ -75,6 +85,10 @@ private:
     QWidget& window_;
     std::vector<Part> pending_;
     bool telling_ = false; // a tell waits for the step to end
+    QString arrivalKey_;
+    std::function<QString()> arrival_; // words for the arrival, once the step is over
+    bool describing_ = false;          // the window's description holds them
+    QString description_;              // the description they stand in for
     std::chrono::milliseconds settle_{1000};
     QDeadlineTimer settled_{0};  // when the window's last appearance has settled
     QPointer<QWidget> last_;     // the notice told last

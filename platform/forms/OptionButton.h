@@ -22,6 +22,11 @@ public:
     // false clears the button and leaves the group with no selection.
     void setValue(bool selected);
 
+    // The window tells what a pick does at once (a verdict, the next
+    // question), which says the pick was taken: the screen reader is then
+    // not told the choice's selection as well.
+    void setPickToldByWindow(bool told);
+
     // Qt gives a group one Tab stop, the button that had the focus last;
     // a button that keeps its own stays one whichever of its group had the
     // focus, for choices that each say something of their own.
@@ -32,9 +37,13 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void nextCheckState() override;
 
 private:
     bool keepsTabStop_ = false;
+    bool pickToldByWindow_ = false;
+    bool picking_ = false;      // the user's pick is being made
+    bool clickWaiting_ = false; // its step runs once it is made
 };
 
 } // namespace forms

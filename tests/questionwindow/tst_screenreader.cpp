@@ -33,12 +33,14 @@ struct Question {
 
 } // namespace
 
-// A blind candidate studies "The Entire Test" with the keyboard and a real
-// screen reader, and hears the question on opening, the focus on the first
-// choice, each choice with its
+// A blind candidate studies a chapter with the keyboard and a real screen
+// reader, and hears the chapter, its count and the answer mode with the
+// question as the window opens, before the first choice; each choice with its
 // answer's text once, the verdict and the score after Check, the next
-// question after ">Next>", and the same in Bypass and Turbo once the mode
-// change itself was heard.
+// question after ">Next>", the same in Bypass and Turbo once the mode change
+// itself was heard, with no word of a choice selected or cleared; every new
+// set (a level set, both levels again, the questions answered wrongly) by its
+// name, its count and its first question; and the score peeked at.
 class tst_ScreenReader : public QObject {
     Q_OBJECT
 
@@ -174,6 +176,11 @@ private slots:
             bank.insert(plain(question.text), question);
         }
 
+        // The speech components count as installed, so a chapter button opens
+        // its chapter rather than their installer.
+        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
+            .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
+
         QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
         // On an X display the system's keyboard library trips the
         // sanitizers' strict string checks inside itself.
@@ -186,21 +193,31 @@ private slots:
         auto end = qScopeGuard([&] {
             program.kill();
             program.waitForFinished();
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader.eventsDropped().join('\n');
+                qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
+            }
         });
 
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
         QVERIFY(reader.pointAt(600, 400));
-        QVERIFY2(pressUntil("Tab", "The Entire Test push button", 40), "no way to The Entire Test");
+        const QString chapter = QStringLiteral("Fire Behavior");
+        QVERIFY2(pressUntil("Tab", chapter + " push button", 40), "no way to the chapter");
+        const int inChapter =
+            testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1 WHERE Chapter = 'Fire Behavior'")
+                .toInt();
 
-        // Opening the set reads how many questions it holds, the answer
-        // mode, and the question the study starts with.
+        // Opening the chapter reads its name, how many questions it holds,
+        // the answer mode and the question the study starts with, before the
+        // choice the focus is on.
         QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
         const Question* first = questionHeard(nullptr);
         QVERIFY2(first, qPrintable(saidSinceKey().join(" | ")));
-        QVERIFY2(heard(QStringLiteral("%1 questions, Using Answer Button. ").arg(bank.size()) + first->text) >= 0,
-                 qPrintable(saidSinceKey().join(" | ")));
+        const int opening =
+            heard(QStringLiteral("%1, %2 questions, Using Answer Button. ").arg(chapter).arg(inChapter) + first->text);
+        QVERIFY2(opening >= 0, qPrintable(saidSinceKey().join(" | ")));
+        const int firstChoice = heard("Choose answer A");
+        QVERIFY2(firstChoice > opening, qPrintable(saidSinceKey().join(" | ")));
 
         // The study starts on the first choice, one stop with its letter and
         // its answer's text.
@@ -237,13 +254,21 @@ private slots:
         chooseMode("Bypass Answer Button", "Bypassing Answer Button");
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(pressUntil("shift+Tab", "Choose answer D", 6));
-        verifyChoiceHeard(*second, 3);
+        // A wrong choice, so that the questions answered wrongly make a set.
+        const QString wrongPick = second->answer == "D" ? QStringLiteral("C") : QStringLiteral("D");
+        QVERIFY(pressUntil("shift+Tab", "Choose answer " + wrongPick, 6));
+        verifyChoiceHeard(*second, wrongPick.at(0).unicode() - u'A');
         mark = int(reader.spoken().size());
         QVERIFY(reader.press("space"));
-        verifyHeardOnce(expectedVerdict(*second, "D", true));
+        verifyHeardOnce(expectedVerdict(*second, wrongPick, true));
         const Question* third = questionHeard(second, 60);
         QVERIFY2(third, qPrintable(saidSinceKey().join(" | ")));
+        {
+            // The verdict says the pick was taken; the choice cleared for the
+            // next question is no news either.
+            const QStringList said = saidSinceKey();
+            QVERIFY2(countHolding(said, "selected") == 0, qPrintable(said.join(" | ")));
+        }
 
         // Turbo: the verdict and the next question in one breath.
         chooseMode("Turbo Answer", "Turbo Answer");
@@ -251,7 +276,7 @@ private slots:
             return;
         mark = int(reader.spoken().size());
         QVERIFY(reader.press("space"));
-        const QString verdict = expectedVerdict(*third, "D", false);
+        const QString verdict = expectedVerdict(*third, wrongPick, false);
         const Question* fourth = questionHeard(third);
         QVERIFY2(fourth, qPrintable(saidSinceKey().join(" | ")));
         const QStringList said = saidSinceKey();
@@ -259,12 +284,33 @@ private slots:
         QVERIFY2(countHolding(said, verdict + " " + fourth->text) == 1, qPrintable(said.join(" | ")));
 
         // Every new set is heard once: its name, its count and its first
-        // question, first a level set, then both levels again.
-        const int levelOne = testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1 WHERE FF = '1'")
+        // question: a level set, both levels again, then the questions
+        // answered wrongly.
+        const int levelOne = testsupport::queryValue(folder.databasePath(),
+                                                     "SELECT count(*) FROM table1 WHERE FF = '1' AND Chapter = 'Fire Behavior'")
                                  .toInt();
         hearNewSet("Display Level 1 Questions Only",
                    QStringLiteral("Level 1 Questions Displayed, %1 questions.").arg(levelOne));
-        hearNewSet("Reset To Display Both Levels", QStringLiteral("Levels Have Been Reset, %1 questions.").arg(bank.size()));
+        hearNewSet("Reset To Display Both Levels", QStringLiteral("Levels Have Been Reset, %1 questions.").arg(inChapter));
+        hearNewSet("Display Incorrectly Answered Questions - By Chapter",
+                   QStringLiteral("Incorrectly Answered Questions, %1 question%2.").arg(wrong).arg(wrong == 1 ? "" : "s"));
+
+        // The score peeked at while it is hidden is heard.
+        chooseMode("Don't Tell Me How I'm Doing", "Hiding Score");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(pressUntil("Tab", "Show your score push button", 40));
+        // The box's words run over several lines, which the log splits.
+        QVERIFY2(pressAndHear("space", "alert Brisolt Speaks"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressAndHear("Return", "I Am Disappointed"), qPrintable(saidSinceKey().join(" | ")));
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("Return"));
+        const long score = std::lround(std::floor(100.0 * right / (right + wrong) + 0.5));
+        verifyHeardOnce(QStringLiteral("Correct %1, incorrect %2, total %3. Score %4.")
+                            .arg(right)
+                            .arg(wrong)
+                            .arg(right + wrong)
+                            .arg(score));
     }
 };
 

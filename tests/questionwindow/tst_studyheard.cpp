@@ -1,5 +1,6 @@
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
+#include "support/AccessibleNews.h"
 
 #include "platform/speech/SpeechEngine.h"
 #include "questionwindow/frmMain.h"
@@ -200,6 +201,42 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // A pick by key that the window judges at once is told by its verdict
+    // or the question it moves on to, with no word of the choice selected;
+    // nor is the choice heard cleared for the next question. A pick the
+    // Answer button judges later is heard selected.
+    void aPickJudgedAtOnceIsToldByWhatItDid_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("selectionHeard");
+        QTest::newRow("use") << int(Use) << true;
+        QTest::newRow("bypass") << int(Bypass) << false;
+        QTest::newRow("turbo") << int(Turbo) << false;
+        QTest::newRow("don't tell") << int(DontTell) << false;
+    }
+    void aPickJudgedAtOnceIsToldByWhatItDid()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, selectionHeard);
+        auto& w = openChapter(Mode(mode));
+        fixture->moveTo(w, 2);
+        forms::OptionButton* pick = option(w, wrongLetter(w));
+        pick->setFocus();
+        auto heard = listen(w);
+        const testsupport::AccessibleNews news;
+        QList<bool> selections; // whether the news flowed at each change of the choice
+        connect(pick, &QAbstractButton::toggled, pick, [&] { selections << news.flowing(); });
+
+        QTest::keyClick(pick, Qt::Key_Space);
+        if (!selectionHeard)
+            QVERIFY(!toldAfter(*heard).isEmpty()); // the verdict, or the question it moved on to
+        if (pick->value()) // not moved on by itself yet
+            w.cmdNext_Click();
+        QVERIFY(!pick->value());
+        // Selected, then cleared for the next question.
+        QCOMPARE(selections, (QList<bool>{selectionHeard, false}));
+    }
+
     // Opening a set puts the focus on its first choice and reads the
     // question; on a flash card, where no choice shows, the focus is on the
     // question itself.
@@ -219,6 +256,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(toldAfter(*heard), QStringList{opening(w)});
         QVERIFY(opening(w).startsWith(safety + QStringLiteral(", ")));
+        // Read with the window as it comes to the front, before the focus.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Description), opening(w));
         QCOMPARE(w.focusWidget(), mode == "Use" ? static_cast<QWidget*>(w.optA) : w.txtQuestion->editor());
     }
 

@@ -115,6 +115,48 @@ private slots:
         QCOMPARE(told.last().first().toString(), QStringLiteral("Correct. Score 100."));
     }
 
+    // What a window opens on is read with the window, before its focused
+    // control: the window's description holds it from the end of the step
+    // until the window goes to the back or tells anything else, and the
+    // step's notice under the same key is not told beside it.
+    void whatAWindowOpensOnIsReadWithIt()
+    {
+        QWidget window;
+        window.setAccessibleDescription(QStringLiteral("Study window"));
+        Announcer announcer(window);
+        announcer.setSettleTime(0ms);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto description = [&] {
+            return QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description);
+        };
+
+        QString shown = QStringLiteral("Fire Behavior, 16 questions.");
+        announcer.sayWhenDone(QStringLiteral("set"), [&] { return shown; });
+        announcer.sayOnArrival(QStringLiteral("set"), [&] { return shown + QStringLiteral(" Using Answer Button."); });
+        shown = QStringLiteral("Fire Behavior, 15 questions.");     // worked out when the step is over
+        announcer.sayWhenDone(QStringLiteral("set"), [&] { return shown; }); // asked again later in the step
+        QCOMPARE(description(), QStringLiteral("Study window"));
+        QTRY_COMPARE(toldTexts(told), QStringList{QStringLiteral("Fire Behavior, 15 questions. Using Answer Button.")});
+        QCOMPARE(description(), QStringLiteral("Fire Behavior, 15 questions. Using Answer Button."));
+        QTest::qWait(20);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(notices(window).isEmpty());
+
+        // Going to the back gives the window its own description again.
+        QEvent deactivated(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&window, &deactivated);
+        QCOMPARE(description(), QStringLiteral("Study window"));
+
+        // So does the next thing it tells.
+        announcer.sayOnArrival(QStringLiteral("set"), [] { return QStringLiteral("Level 1, 9 questions."); });
+        QTRY_COMPARE(description(), QStringLiteral("Level 1, 9 questions."));
+        announcer.say(QStringLiteral("Correct. Score 100."));
+        QTRY_COMPARE(notices(window), QStringList{QStringLiteral("Correct. Score 100.")});
+        QCOMPARE(description(), QStringLiteral("Study window"));
+    }
+
     void takesNoRoomAndNoKeys()
     {
         QWidget window;

@@ -4,6 +4,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
+#include "support/AccessibleNews.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,8 @@ private slots:
     void optionsExcludeEachOtherWithinTheirParent();
     void optionClearedByCodeRunsNothing();
     void optionSelectedByTheUser();
+    void optionNewsTheWindowTellsItself_data();
+    void optionNewsTheWindowTellsItself();
     void checkBoxValues_data();
     void checkBoxValues();
     void checkBoxUserClickToggles();
@@ -125,6 +128,52 @@ void ButtonsTest::optionSelectedByTheUser()
 
     QTest::mouseClick(window.b, Qt::LeftButton, {}, QPoint(5, window.b->height() / 2));
     QCOMPARE(bClicks.count(), 1); // selecting the selected option runs nothing
+}
+
+// A screen reader is told a choice's selection unless the window tells what
+// it did: a pick the window judges at once (its step still runs, with the
+// news flowing again for what it tells), or the focused choice cleared for
+// the next question.
+void ButtonsTest::optionNewsTheWindowTellsItself_data()
+{
+    QTest::addColumn<bool>("toldByWindow");
+    QTest::addColumn<bool>("picked"); // else cleared by the window
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("a pick") << false << true << true << true;
+    QTest::newRow("a pick the window tells") << true << true << true << false;
+    QTest::newRow("the focused choice cleared") << false << false << true << false;
+    QTest::newRow("a choice cleared away from the focus") << false << false << false << true;
+}
+
+void ButtonsTest::optionNewsTheWindowTellsItself()
+{
+    QFETCH(bool, toldByWindow);
+    QFETCH(bool, picked);
+    QFETCH(bool, focused);
+    QFETCH(bool, heard);
+    OptionWindow window;
+    window.widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.b->setPickToldByWindow(toldByWindow);
+    if (!picked)
+        window.b->setValue(true);
+    (focused ? window.b : window.a)->setFocus();
+
+    const testsupport::AccessibleNews news;
+    QList<bool> toggles;
+    QList<bool> steps;
+    connect(window.b, &QAbstractButton::toggled, window.b, [&] { toggles << news.flowing(); });
+    connect(window.b, &OptionButton::click, window.b, [&] { steps << news.flowing(); });
+    if (picked)
+        QTest::keyClick(window.b, Qt::Key_Space);
+    else
+        window.b->setValue(false);
+
+    QCOMPARE(window.b->value(), picked);
+    QCOMPARE(toggles, QList<bool>{heard});
+    QCOMPARE(steps, picked ? QList<bool>{true} : QList<bool>{});
+    QVERIFY(news.flowing());
 }
 
 void ButtonsTest::checkBoxValues_data()
