@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -67,7 +68,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 void Announcer::settleFirst()
 {
-    settled_.setRemainingTime(settle_);
+    settleAfterStep_ = true;
+    tellWhenDone();
 }
 
 void Announcer::say(const QString& text)
@@ -159,6 +161,8 @@ QString Announcer::pending() const
 // window the user is in.
 void Announcer::tell()
 {
+    if (std::exchange(settleAfterStep_, false))
+        settled_.setRemainingTime(settle_);
     if (!settled_.hasExpired()) {
         QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(settled_.remainingTimeAsDuration()), this,
                            &Announcer::tell);

@@ -43,7 +43,9 @@ public:
 
     // The step changes most of what the window shows at once (a new set in
     // every box): like an appearing window it sends the screen reader a flood
-    // of news, so what it says is told once the window has settled.
+    // of news, so what it says is told once the window has settled, counted
+    // from the step's end: a step may go on filling the boxes for a while
+    // (walking its set to the question it resumes on).
     void settleFirst();
 
     // Adds to what is told when the current step is over; empty text adds
@@ -84,7 +86,8 @@ private:
 
     QWidget& window_;
     std::vector<Part> pending_;
-    bool telling_ = false; // a tell waits for the step to end
+    bool telling_ = false;         // a tell waits for the step to end
+    bool settleAfterStep_ = false; // and then for the window to settle
     QString arrivalKey_;
     std::function<QString()> arrival_; // words for the arrival, once the step is over
     bool describing_ = false;          // the window's description holds them

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -113,6 +115,31 @@ private slots:
         QCOMPARE(told.size(), 1);
         QTRY_COMPARE(told.size(), 2);
         QCOMPARE(told.last().first().toString(), QStringLiteral("Correct. Score 100."));
+    }
+
+    // A new set floods the screen reader for as long as its step fills the
+    // boxes: what the step says waits for the window to settle after the
+    // step's end, however long the step ran.
+    void aNewSetIsToldOnceTheWindowSettledAfterTheStep()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        announcer.setSettleTime(300ms);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(350); // the appearance has settled
+
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        announcer.settleFirst();
+        announcer.say(QStringLiteral("Last Save Session Loaded, 16 questions."));
+        QThread::msleep(400); // the step walks its set to the question it resumes on
+        QElapsedTimer sinceStepEnd;
+        QTimer::singleShot(0, [&] { sinceStepEnd.start(); });
+        QTRY_COMPARE(told.size(), 1);
+        QVERIFY2(sinceStepEnd.elapsed() >= 300, qPrintable(QString::number(sinceStepEnd.elapsed())));
+        QVERIFY(sinceStart.elapsed() >= 700);
     }
 
     // What a window opens on is read with the window, before its focused
