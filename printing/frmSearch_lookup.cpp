@@ -23,9 +23,11 @@ bool frmSearch::showLookup(const QString& term)
     txtChapter->setText(row ? row->chapter : QString());
     lblDef->setCaption(txtMeaning->text());
     lblChapter->setCaption(txtChapter->text());
-    // The definition appears where the focus is not: it is told.
+    // The definition appears where the focus is not: it is told, the last
+    // one found when several steps look up before it is told.
     if (row)
-        announcer->say(term + QStringLiteral(". ") + row->definition);
+        announcer->sayWhenDone(QStringLiteral("meaning"),
+                               [words = term + QStringLiteral(". ") + row->definition] { return words; });
     return row.has_value();
 }
 
@@ -45,6 +47,9 @@ void frmSearch::List1_Click()
 // labels always show what the typing found.
 void frmSearch::Text1_Change()
 {
+    // Every key looks up: what the typing found is told once it pauses, so
+    // the terms passed on the way are not read over each other.
+    announcer->settleFirst();
     const QString typed = Text1->text();
     const int found = firstEntryWithPrefix(
         List1->listCount(), [&](int index) { return List1->list(index); }, typed);

@@ -45,7 +45,8 @@ public:
     // every box): like an appearing window it sends the screen reader a flood
     // of news, so what it says is told once the window has settled, counted
     // from the step's end: a step may go on filling the boxes for a while
-    // (walking its set to the question it resumes on).
+    // (walking its set to the question it resumes on). A run of such steps
+    // (keys typed, each looking up) tells once, when the run pauses.
     void settleFirst();
 
     // Adds to what is told when the current step is over; empty text adds

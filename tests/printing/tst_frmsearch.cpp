@@ -202,6 +202,23 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
         QCOMPARE(meaning->text(QAccessible::Description), found.isEmpty() ? QString() : definitionOf(found));
     }
 
+    // Typing tells the term it ends on, once it pauses: not every term found
+    // on the way, each read over the one before.
+    QTRY_VERIFY(w.announcer->pending().isEmpty());
+    {
+        w.announcer->setSettleTime(std::chrono::milliseconds(200));
+        QTest::qWait(250); // the window's appearance has settled
+        QSignalSpy typing(w.announcer, &forms::Announcer::told);
+        for (const QString& typed : {QStringLiteral("f"), QStringLiteral("fi"), QStringLiteral("fir")}) {
+            w.Text1->setText(typed);
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(typing.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(typing.size(), 1);
+        QCOMPARE(typing.first().first().toString(), w.List1->text() + QStringLiteral(". ") + definitionOf(w.List1->text()));
+    }
+
     // Get Meaning tells the meaning it shows, and Tab reaches it after Get.
     QTRY_VERIFY(w.announcer->pending().isEmpty()); // what the typing above told is not listened for
     QSignalSpy heard(w.announcer, &forms::Announcer::told);
