@@ -19,7 +19,8 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
 
 // A label the window named for its role ("Term", "Definition") shows a
 // text that changes; that text is its description, kept in step with it, so
-// a screen reader hears the meaning and not only the role.
+// a screen reader hears the meaning and not only the role (a Tab stop among
+// them is read as a field instead: see LabelAccessible).
 void Label::setCaption(const QString& caption)
 {
     setText(caption);

@@ -13,9 +13,57 @@ Label* LabelAccessible::label() const
     return static_cast<Label*>(widget());
 }
 
+bool LabelAccessible::readAsField() const
+{
+    return !label()->isClickable() && (label()->focusPolicy() & Qt::TabFocus) && !label()->accessibleName().isEmpty();
+}
+
 QAccessible::Role LabelAccessible::role() const
 {
-    return label()->isClickable() ? QAccessible::Button : QAccessible::StaticText;
+    if (label()->isClickable())
+        return QAccessible::Button;
+    return readAsField() ? QAccessible::EditableText : QAccessible::StaticText;
+}
+
+QAccessible::State LabelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (readAsField())
+        state.readOnly = true;
+    return state;
+}
+
+void* LabelAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface && readAsField())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+// One run of one look, as a field's text is told.
+QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void LabelAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+QString LabelAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = label()->caption();
+    if (endOffset < 0)
+        endOffset = int(shown.size());
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int LabelAccessible::characterCount() const
+{
+    return int(label()->caption().size());
 }
 
 // Named by the window for its role, or else by the text it shows.
@@ -25,6 +73,10 @@ QString LabelAccessible::text(QAccessible::Text t) const
         const QString name = label()->accessibleName();
         return name.isEmpty() ? label()->text() : name;
     }
+    // Read as a field, the text shown is its value: as a description too it
+    // would be read twice.
+    if (t == QAccessible::Description && readAsField())
+        return {};
     return QAccessibleWidget::text(t);
 }
 

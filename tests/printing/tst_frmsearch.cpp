@@ -199,8 +199,18 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
         QCOMPARE(term->text(QAccessible::Name), QStringLiteral("Term"));
         QCOMPARE(term->text(QAccessible::Description), found);
         QCOMPARE(meaning->text(QAccessible::Name), QStringLiteral("Definition"));
-        QCOMPARE(meaning->text(QAccessible::Description), found.isEmpty() ? QString() : definitionOf(found));
+        // A screen reader reads a label by its name alone; the meaning, a
+        // Tab stop, is read as a read-only field: its name, then its text,
+        // and once (no description repeating it).
+        QCOMPARE(meaning->role(), QAccessible::EditableText);
+        QVERIFY(meaning->state().readOnly);
+        QAccessibleTextInterface* shown = meaning->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), found.isEmpty() ? QString() : definitionOf(found));
+        QVERIFY(meaning->text(QAccessible::Description).isEmpty());
     }
+    QCOMPARE(term->role(), QAccessible::StaticText); // no Tab stop: a label as before
+    QVERIFY(!term->textInterface());
 
     // Typing tells the term it ends on, once it pauses: not every term found
     // on the way, each read over the one before.
@@ -230,6 +240,9 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
     w.cmdGet->setFocus();
     QTest::keyClick(w.cmdGet, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.lblDef);
+    QAccessibleTextInterface* shown = meaning->textInterface();
+    QVERIFY(shown);
+    QCOMPARE(shown->text(0, shown->characterCount()), definitionOf(QStringLiteral("wye")));
     QTest::keyClick(w.lblDef, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.cmdCancel);
 }
