@@ -5,6 +5,7 @@
 #include "platform/data/ValueConversion.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace data {
 
@@ -111,8 +112,8 @@ void DataControl::refresh()
     emit reposition();
 }
 
-// Changes kept from earlier failed stores of this set go with it: a store
-// the file takes is the moment they were promised.
+// Changes kept from earlier failed stores go with it, whatever set they were
+// made in: a store the file takes is the moment they were promised.
 void DataControl::updateRecord()
 {
     if (!recordset().hasCurrentRecord())
@@ -121,15 +122,34 @@ void DataControl::updateRecord()
     storeBound(true);
 }
 
+void DataControl::storeKept()
+{
+    storeUnstored();
+}
+
+void DataControl::storeControls(const std::vector<BoundControl*>& controls)
+{
+    if (!recordset().hasCurrentRecord() || recordset_.editMode() == Recordset::EditAdd)
+        throw errors::noCurrentRecord();
+    const auto chosen = [&](const Binding& binding) {
+        return std::find(controls.begin(), controls.end(), binding.control) != controls.end();
+    };
+    // Detached, the store takes no other control's change with it, and
+    // leaves their changes marked.
+    const DetachedObserver detached(recordset_, this);
+    storeUnstored();
+    writeBound(chosen);
+    for (Binding& binding : bindings_) {
+        if (chosen(binding))
+            binding.control->setDataChanged(false);
+    }
+}
+
+// Kept changes are stored also when no set is open any more.
 void DataControl::close()
 {
-    if (recordset_.isOpen()) {
-        settlePending(ValidateAction::Unload);
-        recordset_.close();
-    }
-    // Changes kept for a file or table the control no longer reads.
-    if (!unstored_.empty() && lastFailure_)
-        throw *lastFailure_;
+    settlePending(ValidateAction::Unload);
+    recordset_.close();
 }
 
 void DataControl::bind(BoundControl* control)
@@ -184,21 +204,21 @@ bool DataControl::hasWaitingChanges()
 {
     if (!recordset_.isOpen())
         return false;
-    return recordset_.editMode() != Recordset::EditNone || hasPendingChanges() || keepsChangesHere();
+    return recordset_.editMode() != Recordset::EditNone || hasPendingChanges() || !unstored_.empty();
 }
 
-bool DataControl::keepsChangesHere() const
-{
-    const QString table = recordset_.tableIdentity();
-    return std::any_of(unstored_.begin(), unstored_.end(), [&](const UnstoredRow& row) { return row.table == table; });
-}
-
+// A box shows a Null as nothing: unless it was changed to an empty picture
+// (which is stored as such), its nothing is the Null, not a new value.
 bool DataControl::differsFromStored(Binding& binding)
 {
     const QVariant stored = recordset_.fieldAt(fieldOf(binding)).value();
     const QVariant shown = binding.control->boundValue();
-    if (stored.typeId() == QMetaType::QByteArray || shown.typeId() == QMetaType::QByteArray)
-        return stored.toByteArray() != shown.toByteArray() || stored.isNull() != shown.isNull();
+    if (stored.typeId() == QMetaType::QByteArray || shown.typeId() == QMetaType::QByteArray) {
+        const QByteArray shownBytes = shown.toByteArray();
+        if (stored.isNull())
+            return !shownBytes.isEmpty() || binding.control->dataChanged();
+        return stored.toByteArray() != shownBytes;
+    }
     return displayText(stored) != displayText(shown);
 }
 
@@ -210,14 +230,20 @@ void DataControl::storeBound(bool allControls)
     // What the boxes are compared with must be the row's own.
     if (allControls && rowUnread_)
         showUnreadRow();
+    writeBound(
+        [&](Binding& binding) { return allControls ? differsFromStored(binding) : binding.control->dataChanged(); });
+    clearChangedFlags();
+}
+
+// Stores the row with the values of the writable controls `writes` picks.
+void DataControl::writeBound(const std::function<bool(Binding&)>& writes)
+{
     const bool startsEdit = recordset_.editMode() == Recordset::EditNone;
     if (startsEdit)
         recordset_.edit();
     try {
         for (Binding& binding : bindings_) {
-            if (!isWritable(binding) || recordset_.isFieldSet(binding.field))
-                continue;
-            if (allControls ? differsFromStored(binding) : binding.control->dataChanged())
+            if (isWritable(binding) && !recordset_.isFieldSet(binding.field) && writes(binding))
                 recordset_.fieldAt(binding.field).setValue(binding.control->boundValue());
         }
         recordset_.update();
@@ -228,7 +254,6 @@ void DataControl::storeBound(bool allControls)
             recordset_.cancelUpdate();
         throw;
     }
-    clearChangedFlags();
 }
 
 void DataControl::clearChangedFlags()
@@ -250,7 +275,7 @@ void DataControl::settlePending(ValidateAction action)
             storeCurrent = false;
         }
     }
-    if (!storeCurrent && !keepsChangesHere())
+    if (!storeCurrent && unstored_.empty())
         return;
 
     const DetachedObserver detached(recordset_, this);
@@ -269,7 +294,6 @@ void DataControl::settlePending(ValidateAction action)
                 clearChangedFlags();
                 return;
             }
-            lastFailure_ = error;
             if (action == ValidateAction::Unload)
                 throw;
             StoreFailure failure;
@@ -293,18 +317,13 @@ void DataControl::settlePending(ValidateAction action)
     }
 }
 
-// Stores the kept changes of this set's table, oldest first; stops at the
-// first failure, keeping what is left.
+// Stores the kept changes by file, table and key, whatever set the cursor
+// reads now, oldest first; stops at the first failure, keeping what is left.
 void DataControl::storeUnstored()
 {
-    const QString table = recordset_.tableIdentity();
     for (auto it = unstored_.begin(); it != unstored_.end();) {
-        if (it->table != table) {
-            ++it;
-            continue;
-        }
         try {
-            recordset_.storeInto(it->key, it->values);
+            Recordset::storeInto(*it->connection, it->tableName, it->key, it->values);
         } catch (const platform::RuntimeError& error) {
             if (error.number() != errors::recordDeleted.number)
                 throw;
@@ -335,7 +354,8 @@ void DataControl::keepCurrentChanges()
     auto kept = std::find_if(unstored_.begin(), unstored_.end(),
                              [&](const UnstoredRow& row) { return row.table == table && row.key == key; });
     if (kept == unstored_.end()) {
-        unstored_.push_back(UnstoredRow{table, key, {}});
+        unstored_.push_back(
+            UnstoredRow{recordset_.connection()->shared_from_this(), recordset_.tableName(), table, key, {}});
         kept = unstored_.end() - 1;
     }
     for (auto& [name, value] : values) {

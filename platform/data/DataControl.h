@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,9 +23,10 @@ namespace data {
 //
 // When the file refuses that store (read-only, full, in use by another
 // program) the move still goes on: the row's changes are kept by the control
-// and stored with the next store it makes, and they are back in the bound
-// controls whenever the cursor returns to the row. Only closing the control
-// gives them up, with an error the window reports.
+// and stored, by table and key, with the next store or move it makes or when
+// it closes, whatever set it reads by then; they are back in the bound
+// controls whenever the cursor returns to the row. Only a close the file
+// still refuses gives them up, with an error the window reports.
 class DataControl : public QObject, private RecordsetObserver {
     Q_OBJECT
     Q_PROPERTY(QString connect READ connectString WRITE setConnect)
@@ -60,8 +63,16 @@ public:
 
     // Stores the texts of all bound controls into the current row (or the new
     // row being added) at once, without the validation event, and with them
-    // the changes kept from earlier failed stores of this set's table.
+    // the changes kept from earlier failed stores. A control whose text is
+    // the stored value's (an empty one for a Null) writes nothing.
     void updateRecord();
+
+    // Stores the values of these bound controls into the current row at once,
+    // without the validation event, and with them the changes kept from
+    // earlier failed stores: for a step that changes only some fields of a
+    // stored row. The other bound controls keep their changes waiting, as
+    // they were. Error 3021 without a stored row (also while one is added).
+    void storeControls(const std::vector<BoundControl*>& controls);
 
     // Stores the changes waiting in the bound controls as leaving the row
     // for `action` would (validation first), and stays on the row: for work
@@ -70,13 +81,19 @@ public:
 
     // Whether leaving the row now would store or end something: a changed
     // bound control, a row being changed or added, or changes kept from an
-    // earlier failed store of this set's table. Work that only reads (and
-    // must write nothing) stays on the row while this holds.
+    // earlier failed store. Work that only reads (and must write nothing)
+    // stays on the row while this holds.
     bool hasWaitingChanges();
 
+    // Stores the changes kept from earlier failed stores alone, waiting for
+    // the file as long as a close does; throws, keeping them, while it
+    // still refuses them.
+    void storeKept();
+
     // The window unloads: pending bound changes, and changes kept from
-    // earlier failed stores, are stored (validation action 11) and the record
-    // set is closed. When they cannot be stored, throws and stays open.
+    // earlier failed stores (also with no set open), are stored (validation
+    // action 11) and the record set is closed. When they cannot be stored,
+    // throws and stays open, the changes still kept.
     void close();
 
     // Rows whose changes a failed store left to be stored later.
@@ -117,11 +134,12 @@ private:
     int fieldOf(Binding& binding);
     bool isWritable(Binding& binding);
     bool hasPendingChanges();
-    // Changes of this set's table that a failed store left to be stored later.
-    bool keepsChangesHere() const;
     bool differsFromStored(Binding& binding);
-    // The changes of a row that a failed store left behind, by field name.
+    // The changes of a row that a failed store left behind, by field name;
+    // the file stays open for them.
     struct UnstoredRow {
+        std::shared_ptr<Connection> connection;
+        QString tableName;
         QString table; // Recordset::tableIdentity()
         qint64 key = -1;
         std::vector<std::pair<QString, QVariant>> values;
@@ -132,6 +150,7 @@ private:
     void keepCurrentChanges();
     void restoreUnstored();
     void storeBound(bool allControls);
+    void writeBound(const std::function<bool(Binding&)>& writes);
     void clearChangedFlags();
     bool rowIsReadable();
     void showControl(Binding& binding, bool readable);
@@ -148,7 +167,6 @@ private:
     bool storesFailing_ = false;
     bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
     bool readsRefused_ = false; // a refusal was told and no row was read since
-    std::optional<platform::RuntimeError> lastFailure_;
 };
 
 } // namespace data

@@ -41,6 +41,30 @@ Statement prepareQuery(Connection& connection, const QByteArray& sql, const QStr
     }
 }
 
+// One row's fields in one store; 3167 when no row has the key.
+void writeRow(Connection& connection, const TableInfo& table, qint64 key,
+              const std::vector<std::pair<const ColumnInfo*, const QVariant*>>& values)
+{
+    if (values.empty())
+        return;
+    QByteArray assignments;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            assignments += ", ";
+        assignments += values[i].first->quotedName + " = ?" + QByteArray::number(qsizetype(i + 1));
+    }
+    Connection::WriteTransaction transaction(connection);
+    Statement change = connection.prepare("UPDATE " + table.quotedName + " SET " + assignments + " WHERE rowid = ?"
+                                          + QByteArray::number(qsizetype(values.size() + 1)));
+    for (size_t i = 0; i < values.size(); ++i)
+        change.bind(int(i + 1), *values[i].second);
+    change.bindInt64(int(values.size() + 1), key);
+    change.step();
+    if (connection.changedRows() == 0)
+        throw errors::recordDeleted();
+    transaction.commit();
+}
+
 } // namespace
 
 Recordset::~Recordset() = default;
@@ -246,6 +270,11 @@ QString Recordset::tableIdentity() const
     if (!open_ || !query_.table)
         return QString();
     return connection_->path() + QLatin1Char('\n') + query_.table->name;
+}
+
+QString Recordset::tableName() const
+{
+    return open_ && query_.table ? query_.table->name : QString();
 }
 
 int Recordset::absolutePosition() const
@@ -471,48 +500,29 @@ void Recordset::updateRow()
         if (buffer_[size_t(i)])
             values.emplace_back(&column(i), &*buffer_[size_t(i)]);
     }
-    writeRow(key, values);
+    writeRow(*connection_, *query_.table, key, values);
 }
 
-void Recordset::storeInto(qint64 key, const std::vector<std::pair<QString, QVariant>>& values)
+void Recordset::storeInto(Connection& connection, const QString& tableName, qint64 key,
+                          const std::vector<std::pair<QString, QVariant>>& values)
 {
-    const TableInfo& table = requireTable();
+    const TableInfo* table = connection.findTable(tableName);
+    if (!table)
+        throw errors::recordDeleted();
     std::vector<QVariant> stored;
     std::vector<const ColumnInfo*> columns;
     stored.reserve(values.size());
     for (const auto& [name, value] : values) {
-        const int index = table.columnIndex(name);
-        if (index < 0 || table.columns[size_t(index)].isRowKey)
+        const int index = table->columnIndex(name);
+        if (index < 0 || table->columns[size_t(index)].isRowKey)
             continue;
-        columns.push_back(&table.columns[size_t(index)]);
+        columns.push_back(&table->columns[size_t(index)]);
         stored.push_back(toStoredValue(value, columns.back()->type));
     }
     std::vector<std::pair<const ColumnInfo*, const QVariant*>> assignments;
     for (size_t i = 0; i < columns.size(); ++i)
         assignments.emplace_back(columns[i], &stored[i]);
-    writeRow(key, assignments);
-}
-
-void Recordset::writeRow(qint64 key, const std::vector<std::pair<const ColumnInfo*, const QVariant*>>& values)
-{
-    if (values.empty())
-        return;
-    QByteArray assignments;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            assignments += ", ";
-        assignments += values[i].first->quotedName + " = ?" + QByteArray::number(qsizetype(i + 1));
-    }
-    Connection::WriteTransaction transaction(*connection_);
-    Statement change = connection_->prepare("UPDATE " + query_.table->quotedName + " SET " + assignments
-                                            + " WHERE rowid = ?" + QByteArray::number(qsizetype(values.size() + 1)));
-    for (size_t i = 0; i < values.size(); ++i)
-        change.bind(int(i + 1), *values[i].second);
-    change.bindInt64(int(values.size() + 1), key);
-    change.step();
-    if (connection_->changedRows() == 0)
-        throw errors::recordDeleted();
-    transaction.commit();
+    writeRow(connection, *table, key, assignments);
 }
 
 void Recordset::deleteRow()

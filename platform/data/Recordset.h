@@ -148,11 +148,15 @@ public:
     // The file and table the rows come from, the same across opens on them;
     // empty for a set without a table.
     QString tableIdentity() const;
+    // The table the rows come from; empty for a set without a table.
+    QString tableName() const;
     // Stores values (by field name; unknown names are skipped) into the row
-    // of the set's table with this key, in one transaction of its own, as
-    // update() stores the current row: for changes kept while a store could
-    // not be made. Throws like update(); 3167 when the row is gone.
-    void storeInto(qint64 key, const std::vector<std::pair<QString, QVariant>>& values);
+    // with this key of `table` in the connection's file, in one transaction
+    // of its own, as update() stores the current row: for changes kept while
+    // a store could not be made, whatever set a cursor reads by then. Throws
+    // like update(); 3167 when the row (or its table) is gone.
+    static void storeInto(Connection& connection, const QString& table, qint64 key,
+                          const std::vector<std::pair<QString, QVariant>>& values);
 
 private:
     friend class Field;
@@ -171,7 +175,6 @@ private:
     void loadCurrentRow(std::span<const int> fields) const;
     qint64 insertRow();
     void updateRow();
-    void writeRow(qint64 key, const std::vector<std::pair<const ColumnInfo*, const QVariant*>>& values);
     const ColumnInfo& writableColumn(const QString& field) const;
 
     std::shared_ptr<Connection> connection_;

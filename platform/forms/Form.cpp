@@ -56,10 +56,13 @@ void Form::storePendingEdits(PendingRows rows, StoreFailures failures)
     // database first, as leaving the row would.
     for (data::DataControl* control : findChildren<data::DataControl*>()) {
         try {
-            // A question still being entered is only kept by its Save.
+            // A question still being entered is only kept by its Save; what
+            // a refused store left to be stored later is kept still.
             if (rows == PendingRows::ExistingOnly && control->hasRecordset()
-                && control->recordset().editMode() == data::Recordset::EditAdd)
+                && control->recordset().editMode() == data::Recordset::EditAdd) {
+                control->storeKept();
                 continue;
+            }
             control->close();
         } catch (const platform::RuntimeError& error) {
             // The window goes anyway; the candidate must not believe the

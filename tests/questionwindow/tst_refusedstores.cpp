@@ -194,6 +194,68 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // A pick kept under a refusal belongs to its question, not to the set
+    // shown: Load Last Saved Session while the bank is still held keeps it,
+    // and once the bank is free the next store, File > End and the end by a
+    // signal all store it, telling nothing.
+    void aKeptPickOutlivesLoadingTheLastSession_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Next") << "next";
+        QTest::newRow("File > End") << "end";
+        QTest::newRow("end by a signal") << "signal";
+    }
+    void aKeptPickOutlivesLoadingTheLastSession()
+    {
+        QFETCH(QString, then);
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        auto other = std::make_unique<OtherProgramStoring>(fixture->databasePath());
+        fixture->boxes.answer(forms::vbCancel);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+
+        w.mnuLastSession_Click();
+        QCOMPARE(w.Status->panel(1)->text(), QStringLiteral("Last Save Session Loaded"));
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+        QCOMPARE(snoopOf(calls.at(0)), QString());
+
+        other->done();
+        if (then == QLatin1String("next"))
+            w.cmdNext_Click();
+        else if (then == QLatin1String("end"))
+            w.mnuEnd_Click();
+        else
+            fixture->app.end(forms::App::Ending::BySignal);
+        QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("C"));
+        QCOMPARE(w.Data1->unstoredRows(), 0);
+        fixture->verifyNoBoxes();
+    }
+
+    // A question still being entered is kept out of the bank by the end, but
+    // the pick kept before it was promised, and is stored all the same.
+    void theEndStoresAKeptPickBesideANewQuestion()
+    {
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM table1");
+        const int questions = queryValue(fixture->databasePath(), count).toInt();
+        auto other = std::make_unique<OtherProgramStoring>(fixture->databasePath());
+        fixture->boxes.answer(forms::vbCancel);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        w.mnuUnlock_Click();
+        w.cmdNew_Click();
+        QCOMPARE(w.Data1->recordset().editMode(), int(data::Recordset::EditAdd));
+
+        other->done();
+        w.mnuEnd_Click();
+        QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("C"));
+        QCOMPARE(queryValue(fixture->databasePath(), count).toInt(), questions);
+        fixture->verifyNoBoxes();
+    }
+
     void retryWhileStillInUseAsksAgain()
     {
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));

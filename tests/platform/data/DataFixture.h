@@ -98,4 +98,30 @@ private:
     bool changed_ = false;
 };
 
+// A picture box bound to one field: holds the stored bytes, and shows a
+// Null as no bytes at all.
+class FakePicture : public data::BoundControl {
+public:
+    explicit FakePicture(QString field) : field_(std::move(field)) {}
+
+    QString dataField() const override { return field_; }
+    void showFieldValue(const QVariant& value) override { bytes = value.isNull() ? QByteArray() : value.toByteArray(); }
+    QVariant boundValue() const override { return bytes; }
+    bool dataChanged() const override { return changed_; }
+    void setDataChanged(bool changed) override { changed_ = changed; }
+
+    // As the user or the code puts a picture into the box.
+    void put(const QByteArray& newBytes)
+    {
+        bytes = newBytes;
+        changed_ = true;
+    }
+
+    QByteArray bytes;
+
+private:
+    QString field_;
+    bool changed_ = false;
+};
+
 } // namespace datatest

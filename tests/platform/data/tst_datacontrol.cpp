@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 using datatest::FakeBox;
+using datatest::FakePicture;
 
 using testsupport::errorOf;
 
@@ -240,11 +241,44 @@ private slots:
         QVERIFY(actions_.isEmpty());
     }
 
+    // A box showing nothing for a Null, unchanged, is no change; an empty
+    // picture put into the box is one, and is stored as such.
     void updateRecordLeavesUntouchedNullsAlone()
     {
+        FakePicture picture("picture");
+        control_->bind(&picture);
         openOn("Table1");
         control_->updateRecord();
-        QVERIFY(bank_->scalar("SELECT Memo IS NULL AND Video IS NULL FROM table1 WHERE Call = 1").toBool());
+        QVERIFY(bank_->scalar("SELECT Memo IS NULL AND Video IS NULL AND picture IS NULL FROM table1 WHERE Call = 1")
+                    .toBool());
+
+        picture.put(QByteArray());
+        control_->updateRecord();
+        QCOMPARE(bank_->scalar("SELECT typeof(picture) FROM table1 WHERE Call = 1").toString(), QString("blob"));
+        picture.put("JFIF");
+        control_->updateRecord();
+        QCOMPARE(bank_->scalar("SELECT picture FROM table1 WHERE Call = 1").toByteArray(), QByteArray("JFIF"));
+        control_->unbind(&picture);
+    }
+
+    // A step that changes some fields stores those alone, with what was kept
+    // earlier: the other boxes keep their changes waiting, and no validation
+    // runs.
+    void storeControlsStoresThoseAlone()
+    {
+        openOn("Table1");
+        question_->type("Reworded, not saved");
+        snoop_->type("C");
+        control_->storeControls({snoop_.get()});
+        QCOMPARE(snoopInFile(1), QString("C"));
+        QCOMPARE(bank_->scalar("SELECT Question FROM table1 WHERE Call = 1").toString(), QString("Question 1"));
+        QVERIFY(!snoop_->dataChanged());
+        QVERIFY(question_->dataChanged());
+        QCOMPARE(question_->text, QString("Reworded, not saved"));
+        QVERIFY(actions_.isEmpty());
+
+        control_->recordset().addNew();
+        QCOMPARE(errorOf([&] { control_->storeControls({snoop_.get()}); }), 3021);
     }
 
     void editThenUpdateStoresChangedBoxes()
@@ -524,6 +558,43 @@ private slots:
         QCOMPARE(errorOf([&] { control_->close(); }), 3260);
         refusal.lift();
         control_->close();
+        QCOMPARE(snoopInFile(1), QString("B"));
+    }
+
+    // Changes kept under a refusal belong to their table and row, not to the
+    // set read now: pointed at another table before the file is free, the
+    // control still holds them, and stores them with its next store, move or
+    // close once it is.
+    void keptChangesOutliveTheSet_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("update record") << "update record";
+        QTest::newRow("move") << "move";
+        QTest::newRow("close") << "close";
+    }
+    void keptChangesOutliveTheSet()
+    {
+        QFETCH(QString, step);
+        bank_->execute("INSERT INTO Table12 (Call, QNUM, Clone) VALUES (5, '1', 'CloneItBaby'), (6, '2', 'CloneItBaby')");
+        openOn("Table1");
+        Refusal refusal("in use by another program", *bank_);
+        snoop_->type("B");
+        control_->recordset().moveNext();
+        QCOMPARE(control_->unstoredRows(), 1);
+
+        openOn("Table12");
+        QCOMPARE(clone_->text, QString("CloneItBaby"));
+        QCOMPARE(control_->unstoredRows(), 1);
+        QVERIFY(control_->hasWaitingChanges());
+
+        refusal.lift();
+        if (step == "update record")
+            control_->updateRecord();
+        else if (step == "move")
+            control_->recordset().moveNext();
+        else
+            control_->close();
+        QCOMPARE(control_->unstoredRows(), 0);
         QCOMPARE(snoopInFile(1), QString("B"));
     }
 
