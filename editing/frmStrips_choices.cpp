@@ -86,25 +86,33 @@ std::unique_ptr<QuestionMedia> questionToChange(const Medium& medium)
     return window;
 }
 
-// Writes new texts into bound boxes of the question window and stores the
-// record. When the store fails the user is told, the boxes get their texts
-// back and the record is left as it was; returns false then.
+// Writes new texts into bound boxes of the question window and stores
+// those fields of the record alone: what was typed into the question window
+// and not saved waits there for its own Save. When the store fails the user
+// is told, the boxes are back as they were and the record is left as it
+// was; returns false then.
 bool storeInQuestion(QuestionMedia& w, const Medium& medium, std::vector<std::pair<forms::TextBox*, QString>> changes)
 {
-    std::vector<std::pair<forms::TextBox*, QString>> before;
+    struct Before {
+        forms::TextBox* box;
+        QString text;
+        bool changed;
+    };
+    std::vector<Before> before;
+    std::vector<data::BoundControl*> boxes;
     for (const auto& [box, text] : changes) {
-        before.emplace_back(box, box->text());
+        before.push_back({box, box->text(), box->dataChanged()});
         box->setText(text);
+        boxes.push_back(box);
     }
-    data::Recordset& records = w.cursor().recordset();
     try {
-        records.edit();
-        records.update();
+        w.cursor().storeControls(boxes);
         return true;
     } catch (const platform::RuntimeError& error) {
-        bestEffort({[&] { records.cancelUpdate(); }});
-        for (const auto& [box, text] : before)
-            box->setText(text);
+        for (const Before& was : before) {
+            was.box->setText(was.text);
+            was.box->setDataChanged(was.changed);
+        }
         tell(QStringLiteral("The question's %1 could not be stored, so the question keeps what it had.\n\n"
                             "Error %2: %3")
                  .arg(QString::fromLatin1(medium.noun))
@@ -116,9 +124,12 @@ bool storeInQuestion(QuestionMedia& w, const Medium& medium, std::vector<std::pa
 
 // Moves off the record and back, so the question window runs its
 // record-change step on the stored record; on the set's last record the
-// move forward reaches the end and the move back returns.
+// move forward reaches the end and the move back returns. Not while a
+// change waits in the question window's boxes, which the move would store.
 void redisplayRecord(QuestionMedia& w)
 {
+    if (w.cursor().hasWaitingChanges())
+        return;
     bestEffort({
         [&] { w.cursor().recordset().moveNext(); },
         [&] { w.cursor().recordset().movePrevious(); },

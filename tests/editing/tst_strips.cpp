@@ -303,6 +303,36 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // Choosing a picture stores the picture alone: a question typed and not
+    // saved waits in its box for the question window's own Save, and no
+    // field nobody touched is written (the stored picture stays Null).
+    void choosingAPictureLeavesAnUnsavedQuestionWaiting()
+    {
+        frmMain& w = captainsAt(0);
+        const QString call = w.txtCall->text();
+        const QString question = stored(call, QStringLiteral("Question"));
+        const QString typed = QStringLiteral("Reworded and not saved yet");
+        const QString pictureIsNull = QStringLiteral("SELECT picture IS NULL FROM table1 WHERE Call = %1").arg(call);
+        QVERIFY(queryValue(fixture->databasePath(), pictureIsNull).toBool());
+        w.mnuUnlock_Click();
+        w.txtQuestion->setText(typed);
+        frmStrips& s = open(w);
+        pick(*s.File1, QStringLiteral("hydrant.jpg"));
+
+        QCOMPARE(stored(call, QStringLiteral("d_strip1")), QStringLiteral("hydrant.jpg"));
+        QCOMPARE(stored(call, QStringLiteral("Question")), question);
+        QCOMPARE(w.txtCall->text(), call);
+        QCOMPARE(w.txtQuestion->text(), typed);
+        QVERIFY(w.txtQuestion->dataChanged());
+
+        s.Command1_Click();
+        w.cmdSave_Click();
+        QCOMPARE(stored(call, QStringLiteral("Question")), typed);
+        QCOMPARE(stored(call, QStringLiteral("d_strip1")), QStringLiteral("hydrant.jpg"));
+        QVERIFY(queryValue(fixture->databasePath(), pictureIsNull).toBool());
+        fixture->verifyNoBoxes();
+    }
+
     // A picture from another folder is brought into the picture folder under
     // a name no other picture there has, and the lists go back to that folder.
     void aPictureFromElsewhereIsCopiedUnderAFreeName()
