@@ -176,6 +176,38 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // "Save This Session" refused while the saved session is shown leaves
+    // nothing for a later store: the program's end keeps the session's
+    // board as it was saved, as the refusal said.
+    void aRefusedSessionSaveIsNotStoredLater()
+    {
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        w.mnuLastSession_Click();
+        const QString boards = QStringLiteral(
+            "SELECT \"Right\" || '/' || Wrong || '/' || Score || '/' || Total FROM Table12 ORDER BY rowid");
+        const QStringList saved = testsupport::queryColumn(fixture->databasePath(), boards);
+        QVERIFY(!saved.isEmpty());
+        w.txtCorrect->setText(QStringLiteral("7"));
+        w.txtIncorrect->setText(QStringLiteral("2"));
+        w.txtScore->setText(QStringLiteral("78"));
+        w.txtTotal->setText(QStringLiteral("9"));
+        {
+            OtherProgramStoring other(fixture->databasePath());
+            fixture->boxes.answer(forms::vbOK);
+            w.mnuSaveThisSession_Click();
+            const QString box = fixture->boxes.shown().last().text;
+            QVERIFY2(box.startsWith(QStringLiteral("The session was not saved: "))
+                         && box.contains(QStringLiteral("Your last saved session is unchanged.")),
+                     qPrintable(box));
+        }
+        w.mnuEnd_Click();
+        QVERIFY(fixture->app.ended());
+        QCOMPARE(testsupport::queryColumn(fixture->databasePath(), boards), saved);
+        fixture->verifyNoBoxes();
+    }
+
     void retryWhileStillInUseAsksAgain()
     {
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
