@@ -51,8 +51,9 @@ struct TransportedQuestion {
 };
 // The question window's set becomes the whole question table and takes the
 // copy as a new record under a database number no other question holds,
-// shown on the window's boxes and stored; the new record is current. A step
-// that fails throws, the steps after it not taken.
+// shown on the window's boxes and stored; the new record is current. When a
+// step fails it throws: the copy is not left waiting to be stored, and the
+// window is back on the set it showed before.
 void addTransportedQuestion(const TransportedQuestion& copy);
 
 // The question window goes back to the question it remembered when the hub

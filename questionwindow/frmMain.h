@@ -491,10 +491,14 @@ private:
     void activationDisplay();
     void startStudy(); // the focus where the study starts, the question heard
     void walkSet(const std::function<void()>& eachRecord);
-    // Runs a step that changes the set and gives its answer. A step the file
-    // refused puts the set back as it was, whole, tells the user `notDone`
-    // and why, and answers true: the window stays where it is.
-    bool changeSet(const QString& notDone, const std::function<bool()>& step);
+    // What became of a set step: a new set shown, none (the step found
+    // nothing to show and told the user), or refused by the file.
+    enum class SetChange { Done, Empty, Refused };
+    // Runs a step that changes the set; `step` answers false when it found
+    // nothing to show. A step the file refused puts the set back as it was,
+    // whole, and tells the user `notDone` and why: the window stays where it
+    // is, its menus as they were.
+    SetChange changeSet(const QString& notDone, const std::function<bool()>& step);
     void applyWidths(bool paletteOpen);
     void showStopWatch();
     static QString timeText(const QTime& time);

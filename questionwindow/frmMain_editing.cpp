@@ -414,6 +414,15 @@ void frmMain::cmdDelete_Click()
                                      forms::vbYesNoCancel, QStringLiteral("Brisolt"));
     const QString chapter = txtChapter->text().isEmpty() ? txtQ->text() : txtChapter->text();
     if (answer == forms::vbYes) {
+        // A new question not saved yet is only given up: the window goes back
+        // to the question shown before New, and no stored question goes.
+        if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd) {
+            bestEffort({[&] { Data1->recordset().cancelUpdate(); }});
+            txtNew->setText(markers::savedQuestion);
+            UnLockStuff();
+            recordDisplay();
+            return;
+        }
         if (!runOrTell(QStringLiteral("The question could not be deleted."), [&] { Data1->recordset().deleteRow(); }))
             return;
         // The question before takes its place; the first one's follower takes the first's.

@@ -8,7 +8,9 @@
 #include "editing/QuestionWindowCalls.h"
 #include "editing/frmBank.h"
 #include "editing/frmStrips.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/Transaction.h"
 #include "platform/forms/App.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/media/MediaPlayer.h"
@@ -16,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace questionwindow {
 
@@ -143,30 +146,49 @@ ShownQuestion shownQuestion()
 void addTransportedQuestion(const TransportedQuestion& copy)
 {
     frmMain& w = form<frmMain>();
-    w.Data1->setRecordSource(QStringLiteral("table1 "));
-    w.Data1->refresh();
-    const qint64 call = w.newDatabaseNumber();
-    data::Recordset& rows = w.Data1->recordset();
-    rows.addNew();
-    w.txtCall->setText(QString::number(call));
-    w.txtChapter->setText(copy.chapter);
-    w.txtQuestion->setText(copy.texts.question);
-    w.txtA->setText(copy.texts.a);
-    w.txtB->setText(copy.texts.b);
-    w.txtC->setText(copy.texts.c);
-    w.txtD->setText(copy.texts.d);
-    w.txtAnswer->setText(copy.texts.answer);
-    w.txtNum->setText(copy.number);
-    w.txtNotes->setText(copy.texts.notes);
-    w.txtLevel->setText(copy.texts.level);
-    w.txtFile1->setText(copy.texts.picture);
-    w.txtVideo1->setText(copy.texts.video);
-    w.txtPicBox->setText(copy.withPicture ? markers::pictureShown : markers::noPictureShown);
-    w.FXImage1->setVisible(false);
-    w.cmdHide->setVisible(false);
-    w.cmdShow->setVisible(copy.withPicture);
-    rows.update();
-    rows.moveLast();
+    // What waits on the record shown is stored on its own, not with a copy
+    // that may yet be refused; then the file is taken for the copy before
+    // the set is touched, so a file another program holds refuses here and
+    // the window keeps its set.
+    w.Data1->storePending(data::ValidateAction::Close);
+    std::optional<data::Transaction> transport(std::in_place, w.Data1->recordset());
+    const questionsets::QuestionSet::Shown before = w.questionSet().shown();
+    try {
+        w.Data1->setRecordSource(QStringLiteral("table1 "));
+        w.Data1->refresh();
+        const qint64 call = w.newDatabaseNumber();
+        w.Data1->recordset().addNew();
+        w.txtCall->setText(QString::number(call));
+        w.txtChapter->setText(copy.chapter);
+        w.txtQuestion->setText(copy.texts.question);
+        w.txtA->setText(copy.texts.a);
+        w.txtB->setText(copy.texts.b);
+        w.txtC->setText(copy.texts.c);
+        w.txtD->setText(copy.texts.d);
+        w.txtAnswer->setText(copy.texts.answer);
+        w.txtNum->setText(copy.number);
+        w.txtNotes->setText(copy.texts.notes);
+        w.txtLevel->setText(copy.texts.level);
+        w.txtFile1->setText(copy.texts.picture);
+        w.txtVideo1->setText(copy.texts.video);
+        w.txtPicBox->setText(copy.withPicture ? markers::pictureShown : markers::noPictureShown);
+        w.FXImage1->setVisible(false);
+        w.cmdHide->setVisible(false);
+        w.cmdShow->setVisible(copy.withPicture);
+        w.Data1->recordset().update();
+        transport->commit();
+    } catch (const platform::RuntimeError&) {
+        // The copy the file refused is given up rather than left for the next
+        // move to store unasked, and the window goes back to the set it had.
+        forms::bestEffort({[&] {
+            if (w.Data1->hasRecordset() && w.Data1->recordset().editMode() == data::Recordset::EditAdd)
+                w.Data1->recordset().cancelUpdate();
+        }});
+        transport.reset(); // rolled back before the set is read again
+        w.questionSet().putBack(before);
+        throw;
+    }
+    w.Data1->recordset().moveLast();
 }
 
 void returnToRememberedQuestion()

@@ -5,6 +5,7 @@
 
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/FailureRegimes.h"
 #include "questionsets/SessionRules.h"
 #include "questionsets/SetMenus.h"
 #include "settings/Markers.h"
@@ -27,13 +28,32 @@ std::vector<std::pair<forms::TextBox*, forms::TextBox*>> counterPairs(frmMain& w
 
 // After a load, while the saved session is the set shown, saving keeps its
 // questions (their marks are stored in its rows as the user answers) and
-// stores the score board into the row the session cursor stands on.
+// stores the score board into the row the session cursor stands on. A store
+// the file refuses leaves the session's boxes as they were, so that no later
+// store (the program's end) writes the board the user was told was not saved.
 void storeCounters(frmMain& w)
 {
-    for (const auto& [board, saved] : counterPairs(w))
+    const auto pairs = counterPairs(w);
+    std::vector<QString> before;
+    for (const auto& [board, saved] : pairs) {
+        before.push_back(saved->text());
         saved->setText(board->text());
-    w.Data5->recordset().edit();
-    w.Data5->recordset().update();
+    }
+    data::Recordset& session = w.Data5->recordset();
+    try {
+        session.edit();
+        session.update();
+    } catch (const platform::RuntimeError&) {
+        forms::bestEffort({[&] {
+            if (session.editMode() != data::Recordset::EditNone)
+                session.cancelUpdate();
+        }});
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            pairs[i].second->setText(before[i]);
+            pairs[i].second->setDataChanged(false);
+        }
+        throw;
+    }
 }
 
 } // namespace

@@ -15,17 +15,18 @@
 namespace questionwindow {
 
 // Set steps that pass over a failure themselves answer as they always did;
-// one that stops at a refusal (the file held by another program) is undone.
-bool frmMain::changeSet(const QString& notDone, const std::function<bool()>& step)
+// one that stops at a refusal (the file held by another program) is undone,
+// and its caller neither closes the window nor turns its menus.
+frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::function<bool()>& step)
 {
     const questionsets::QuestionSet::Shown before = questionSet().shown();
     try {
-        return step();
+        return step() ? SetChange::Done : SetChange::Empty;
     } catch (const platform::RuntimeError& error) {
         questionSet().putBack(before);
         forms::msgBox(QStringLiteral("%1: %2 The questions shown stay as they were.").arg(notDone, error.description()),
                       forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
-        return true;
+        return SetChange::Refused;
     }
 }
 
@@ -34,8 +35,9 @@ bool frmMain::changeSet(const QString& notDone, const std::function<bool()>& ste
 // A refused redraw leaves the items as they were.
 void frmMain::mnuOrder_Click()
 {
-    if (!changeSet(QStringLiteral("The questions were not put in order"),
-                   [&] { return questionsets::showInOrder(questionSet()); }))
+    if (changeSet(QStringLiteral("The questions were not put in order"),
+                  [&] { return questionsets::showInOrder(questionSet()); })
+        != SetChange::Done)
         return;
     mnuRand->setEnabled(true);
     mnuOrder->setEnabled(false);
@@ -43,8 +45,9 @@ void frmMain::mnuOrder_Click()
 
 void frmMain::mnuRand_Click()
 {
-    if (!changeSet(QStringLiteral("The questions were not put in a random order"),
-                   [&] { return questionsets::showRandomized(questionSet()); }))
+    if (changeSet(QStringLiteral("The questions were not put in a random order"),
+                  [&] { return questionsets::showRandomized(questionSet()); })
+        != SetChange::Done)
         return;
     mnuRand->setEnabled(false);
     mnuOrder->setEnabled(true);
@@ -101,15 +104,17 @@ void frmMain::mnuResetDatabase_Click()
 
 void frmMain::mnuFF1_Click()
 {
-    if (!changeSet(QStringLiteral("The level 1 questions were not shown"),
-                   [&] { return questionsets::showLevel(questionSet(), markers::levelOne); }))
+    if (changeSet(QStringLiteral("The level 1 questions were not shown"),
+                  [&] { return questionsets::showLevel(questionSet(), markers::levelOne); })
+        == SetChange::Empty)
         cmdExit_Click();
 }
 
 void frmMain::mnuFF2_Click()
 {
-    if (!changeSet(QStringLiteral("The level 2 questions were not shown"),
-                   [&] { return questionsets::showLevel(questionSet(), markers::levelTwo); }))
+    if (changeSet(QStringLiteral("The level 2 questions were not shown"),
+                  [&] { return questionsets::showLevel(questionSet(), markers::levelTwo); })
+        == SetChange::Empty)
         cmdExit_Click();
 }
 
@@ -117,22 +122,25 @@ void frmMain::mnuFF2_Click()
 
 void frmMain::mnuElephant1_Click()
 {
-    if (!changeSet(QStringLiteral("The drill set was not shown"),
-                   [&] { return questionsets::showDrillSet(questionSet()); }))
+    if (changeSet(QStringLiteral("The drill set was not shown"),
+                  [&] { return questionsets::showDrillSet(questionSet()); })
+        == SetChange::Empty)
         Unload();
 }
 
 void frmMain::mnuX_Click()
 {
-    if (!changeSet(QStringLiteral("The questions answered wrongly were not shown"),
-                   [&] { return questionsets::showChapterWrong(questionSet()); }))
+    if (changeSet(QStringLiteral("The questions answered wrongly were not shown"),
+                  [&] { return questionsets::showChapterWrong(questionSet()); })
+        == SetChange::Empty)
         Unload();
 }
 
 void frmMain::mnuX2_Click()
 {
-    if (!changeSet(QStringLiteral("The questions answered wrongly were not shown"),
-                   [&] { return questionsets::showAllWrong(questionSet()); }))
+    if (changeSet(QStringLiteral("The questions answered wrongly were not shown"),
+                  [&] { return questionsets::showAllWrong(questionSet()); })
+        == SetChange::Empty)
         Unload();
 }
 
@@ -158,10 +166,12 @@ void frmMain::mnuDatabaseNum_Click()
 // search the user gives up after a miss closes the window.
 void frmMain::mnuKwed_Click()
 {
-    if (!changeSet(QStringLiteral("The search was not made"), [&] {
-            return questionsets::searchKeywords(questionSet(),
-                                                [this](int percent) { ProgressBar1->setValue(percent); });
-        }))
+    if (changeSet(QStringLiteral("The search was not made"),
+                  [&] {
+                      return questionsets::searchKeywords(questionSet(),
+                                                          [this](int percent) { ProgressBar1->setValue(percent); });
+                  })
+        == SetChange::Empty)
         Unload();
 }
 

@@ -528,8 +528,13 @@ void Recordset::storeInto(Connection& connection, const QString& tableName, qint
 void Recordset::deleteRow()
 {
     requireTable();
-    if (editMode_ == EditAdd)
+    // Deleting a row being added gives it up; the stored row current before
+    // addNew was not asked for.
+    if (editMode_ == EditAdd) {
         dropEdit();
+        notifyRowChanged();
+        return;
+    }
     const qint64 key = keys_.at(currentIndex());
     leave(ValidateAction::Delete);
     Connection::WriteTransaction transaction(*connection_);

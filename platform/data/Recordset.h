@@ -79,7 +79,8 @@ public:
     void cancelUpdate();
     int editMode() const { return editMode_; }
     // Removes the current row. There is no current row until the next move;
-    // moveNext then goes to the row after the removed one.
+    // moveNext then goes to the row after the removed one. While a new row
+    // is being added, only that row is given up, as cancelUpdate does.
     void deleteRow();
 
     // Removes, in one store, every row that the set's query lists at this

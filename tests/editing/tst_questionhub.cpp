@@ -4,6 +4,7 @@
 // a database number of its own, and the way back to the question that was
 // shown when "Transport" was pressed.
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
 #include "support/SkinLabelColours.h"
@@ -408,6 +409,50 @@ private slots:
         QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
         QCOMPARE(hub.txtNumber->text(), QString::number(last + 4));
         QVERIFY(fixture->boxes.ok());
+    }
+
+    // A transport refused while another program stores into the bank is
+    // told in words; no copy is added nor left waiting, and the question
+    // window keeps its set. Once the bank is free, Cancel stores nothing and
+    // Transport stores one copy.
+    void aRefusedTransportAddsNothing()
+    {
+        const QString captains = testsupport::sample::captains;
+        const QString numbersOf =
+            QStringLiteral("SELECT QNUM FROM table1 WHERE Chapter = 'Captain''s Duties' ORDER BY rowid");
+        const QString bank = QStringLiteral("SELECT COUNT(*) FROM table1");
+        frmBank& hub = transportFrom(testsupport::sample::hose, 2);
+        frmMain& w = form<frmMain>();
+        hub.optBoth_Click();
+        pickChapter(hub, captains);
+        const int before = testsupport::queryValue(db(), bank).toInt();
+        const auto look = [&w] {
+            return QStringList{w.Data1->recordSource(), QString::number(w.Data1->recordset().recordCount()), w.txtQ->text(),
+                               w.txtCall->text()};
+        };
+        const QStringList shown = look();
+        {
+            testsupport::OtherProgramStoring other(db());
+            fixture->boxes.answer(forms::vbOK);
+            hub.Command1_Click();
+            QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+            QCOMPARE(fixture->boxes.shown().size(), 1);
+            const QString told = fixture->boxes.shown().first().text;
+            QVERIFY2(told.startsWith(QStringLiteral("The question was not transported into ") + captains)
+                         && told.contains(QStringLiteral("in use by another program")),
+                     qPrintable(told));
+            QCOMPARE(w.Data1->recordset().editMode(), int(data::Recordset::EditNone));
+            QCOMPARE(look(), shown);
+        }
+        hub.Command2_Click();
+        QCOMPARE(testsupport::queryValue(db(), bank).toInt(), before);
+
+        w.cmdAdd_Click();
+        hub.Command1_Click();
+        QCOMPARE(testsupport::queryValue(db(), bank).toInt(), before + 1);
+        const QStringList numbers = testsupport::queryColumn(db(), numbersOf);
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+        QCOMPARE(fixture->boxes.shown().size(), 1);
     }
 
     // Exit on the question window closes the hub with it: nothing is left

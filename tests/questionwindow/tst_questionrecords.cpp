@@ -221,6 +221,37 @@ private slots:
         QCOMPARE(w.txtCall->text(), call);
     }
 
+    // A new question waits for Save, and the lock turned off and on again
+    // offers Delete: it gives up the new question alone. The question shown
+    // before New stays in the bank and comes back on screen; nothing is added.
+    void deleteGivesUpAWaitingNewQuestionOnly()
+    {
+        auto& w = unlockedChapter(sample::hose);
+        w.cmdNext->click();
+        const QString call = w.txtCall->text();
+        const QString shown = storedQuestion(call);
+        const QString bank = QStringLiteral("SELECT COUNT(*) FROM table1");
+        const int before = fixture->storedNumber(bank);
+        w.cmdNew->click();
+        w.txtQuestion->setText(QStringLiteral("Never saved?"));
+        w.mnuLock->trigger();
+        w.mnuUnlock->trigger();
+        QVERIFY(w.cmdDelete->isEnabled());
+        fixture->boxes.answer(forms::vbYes);
+        w.cmdDelete->click();
+        QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QCOMPARE(storedQuestion(call), shown);
+        QCOMPARE(fixture->storedNumber(bank), before);
+        QCOMPARE(w.txtCall->text(), call);
+        QVERIFY(changeFinished(w));
+
+        // Moving on stores nothing of the question given up.
+        w.cmdNext->click();
+        QCOMPARE(fixture->storedNumber(bank), before);
+        QCOMPARE(fixture->storedNumber(QStringLiteral("SELECT COUNT(*) FROM table1 WHERE Question = 'Never saved?'")), 0);
+    }
+
     // The question before takes the deleted one's place; after the first,
     // the one that followed it. No "No Records" while questions remain.
     void deleteShowsANeighbour_data()

@@ -1,7 +1,9 @@
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 
 #include "platform/data/Connection.h"
+#include "platform/forms/App.h"
 #include "questionwindow/frmMain.h"
 
 #include <QElapsedTimer>
@@ -10,39 +12,8 @@
 #include <sqlite3.h>
 
 using questionwindow::frmMain;
+using testsupport::OtherProgramStoring;
 using testsupport::queryValue;
-
-namespace {
-
-// Another program in the middle of a store of its own on the bank.
-class OtherProgramStoring {
-public:
-    // Writing, it keeps readers out as well.
-    enum class Holds { Store, Write };
-    explicit OtherProgramStoring(const QString& path, Holds holds = Holds::Store)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db_, holds == Holds::Write ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter" : "BEGIN IMMEDIATE",
-                     nullptr, nullptr, nullptr);
-    }
-    ~OtherProgramStoring() { done(); }
-    OtherProgramStoring(const OtherProgramStoring&) = delete;
-    OtherProgramStoring& operator=(const OtherProgramStoring&) = delete;
-
-    void done()
-    {
-        if (!db_)
-            return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-} // namespace
 
 // A store the question bank refuses while the candidate moves through the
 // questions: told once, with the error's number and text; the window moves on
@@ -162,6 +133,8 @@ private slots:
         QTest::newRow("Display Level 1 Questions Only") << "mnuFF1" << "The level 1 questions were not shown: ";
         QTest::newRow("Clear Elephant Mode Memory") << "mnuMemory" << "The drill memory was not cleared: ";
         QTest::newRow("Load Last Saved Session") << "mnuLastSession" << "The last saved session was not loaded: ";
+        QTest::newRow("Randomize Questions") << "mnuRand" << "The questions were not put in a random order: ";
+        QTest::newRow("Review Drill Set") << "mnuElephant1" << "The drill set was not shown: ";
     }
     void aSetStepRefusedLeavesTheSetWhole()
     {
@@ -169,9 +142,18 @@ private slots:
         QFETCH(QString, told);
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
         auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        // The menus that take turns with the set shown, and the window itself, stay too.
         const auto look = [&w] {
-            return QStringList{w.Data1->recordSource(), w.txtCount->text(), w.txtMark->text(), w.txtQ->text(),
-                               w.txtRoute->text(),      w.txtCall->text(),  w.Status->panel(1)->text()};
+            return QStringList{w.Data1->recordSource(),
+                               w.txtCount->text(),
+                               w.txtMark->text(),
+                               w.txtQ->text(),
+                               w.txtRoute->text(),
+                               w.txtCall->text(),
+                               w.Status->panel(1)->text(),
+                               QString::number(w.mnuRand->enabled()),
+                               QString::number(w.mnuOrder->enabled()),
+                               QString::number(forms::App::current().isLoaded<frmMain>())};
         };
         const QStringList before = look();
         {
@@ -179,12 +161,12 @@ private slots:
             if (step == QLatin1String("mnuMemory"))
                 fixture->boxes.answer(forms::vbYes);
             fixture->boxes.answer(forms::vbOK);
-            if (step == QLatin1String("mnuFF1"))
-                w.mnuFF1_Click();
-            else if (step == QLatin1String("mnuMemory"))
-                w.mnuMemory_Click();
-            else
-                w.mnuLastSession_Click();
+            const QHash<QString, void (frmMain::*)()> steps{{"mnuFF1", &frmMain::mnuFF1_Click},
+                                                            {"mnuMemory", &frmMain::mnuMemory_Click},
+                                                            {"mnuLastSession", &frmMain::mnuLastSession_Click},
+                                                            {"mnuRand", &frmMain::mnuRand_Click},
+                                                            {"mnuElephant1", &frmMain::mnuElephant1_Click}};
+            (w.*steps.value(step))();
             const QString box = fixture->boxes.shown().last().text;
             QVERIFY2(box.startsWith(told) && box.contains(QStringLiteral("in use by another program")), qPrintable(box));
             QCOMPARE(look(), before);
@@ -253,6 +235,38 @@ private slots:
         w.mnuEnd_Click();
         QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("C"));
         QCOMPARE(queryValue(fixture->databasePath(), count).toInt(), questions);
+        fixture->verifyNoBoxes();
+    }
+
+    // "Save This Session" refused while the saved session is shown leaves
+    // nothing for a later store: the program's end keeps the session's
+    // board as it was saved, as the refusal said.
+    void aRefusedSessionSaveIsNotStoredLater()
+    {
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        w.mnuLastSession_Click();
+        const QString boards = QStringLiteral(
+            "SELECT \"Right\" || '/' || Wrong || '/' || Score || '/' || Total FROM Table12 ORDER BY rowid");
+        const QStringList saved = testsupport::queryColumn(fixture->databasePath(), boards);
+        QVERIFY(!saved.isEmpty());
+        w.txtCorrect->setText(QStringLiteral("7"));
+        w.txtIncorrect->setText(QStringLiteral("2"));
+        w.txtScore->setText(QStringLiteral("78"));
+        w.txtTotal->setText(QStringLiteral("9"));
+        {
+            OtherProgramStoring other(fixture->databasePath());
+            fixture->boxes.answer(forms::vbOK);
+            w.mnuSaveThisSession_Click();
+            const QString box = fixture->boxes.shown().last().text;
+            QVERIFY2(box.startsWith(QStringLiteral("The session was not saved: "))
+                         && box.contains(QStringLiteral("Your last saved session is unchanged.")),
+                     qPrintable(box));
+        }
+        w.mnuEnd_Click();
+        QVERIFY(fixture->app.ended());
+        QCOMPARE(testsupport::queryColumn(fixture->databasePath(), boards), saved);
         fixture->verifyNoBoxes();
     }
 

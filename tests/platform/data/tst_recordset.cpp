@@ -265,6 +265,25 @@ private slots:
         QCOMPARE(call(*set), 2);
     }
 
+    // Deleting while a row is being added gives up that row alone: the row
+    // current before addNew stays, stored and current.
+    void deleteWhileAddingGivesUpTheNewRowOnly()
+    {
+        addLadders(3);
+        auto set = open("Table1");
+        set->moveNext();
+        set->addNew();
+        set->field("Call").setValue(90);
+        set->deleteRow();
+        QCOMPARE(set->editMode(), int(data::Recordset::EditNone));
+        QCOMPARE(call(*set), 2);
+        QCOMPARE(set->recordCount(), 3);
+        QCOMPARE(bank_->scalar("SELECT count(*) FROM table1").toInt(), 3);
+        set->moveNext();
+        QCOMPARE(call(*set), 3);
+        QCOMPARE(bank_->scalar("SELECT count(*) FROM table1 WHERE Call = 90").toInt(), 0);
+    }
+
     void deleteEveryRowByWalking()
     {
         addLadders(4);

@@ -1,0 +1,40 @@
+#pragma once
+
+// Another program in the middle of a store of its own on the bank, through a
+// plain SQLite connection: the program's stores are refused ("currently
+// locked") until done(), and, while it writes, its reads too.
+
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace testsupport {
+
+class OtherProgramStoring {
+public:
+    // Writing, it keeps readers out as well.
+    enum class Holds { Store, Write };
+    explicit OtherProgramStoring(const QString& path, Holds holds = Holds::Store)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db_, holds == Holds::Write ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter" : "BEGIN IMMEDIATE",
+                     nullptr, nullptr, nullptr);
+    }
+    ~OtherProgramStoring() { done(); }
+    OtherProgramStoring(const OtherProgramStoring&) = delete;
+    OtherProgramStoring& operator=(const OtherProgramStoring&) = delete;
+
+    void done()
+    {
+        if (!db_)
+            return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace testsupport
