@@ -490,11 +490,16 @@ private:
     bool offerNewQuestion(); // false when declined: the window was unloaded
     void activationDisplay();
     void startStudy(); // the focus where the study starts, the question heard
-    void walkSet(const std::function<void()>& eachRecord);
     // Runs a step that changes the set and gives its answer. A step the file
     // refused puts the set back as it was, whole, tells the user `notDone`
     // and why, and answers true: the window stays where it is.
     bool changeSet(const QString& notDone, const std::function<bool()>& step);
+    // Tells that `notDone` was not done and why; the questions stay as shown.
+    void tellNotDone(const QString& notDone, const QString& why);
+    // Clears a mark over many questions in one store (frmMain_memory.cpp);
+    // false, told in `notDone`'s words, when nothing was cleared.
+    bool clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear);
+    bool editWaitingForSave() const;
     void applyWidths(bool paletteOpen);
     void showStopWatch();
     static QString timeText(const QTime& time);
