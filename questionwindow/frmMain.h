@@ -490,7 +490,6 @@ private:
     bool offerNewQuestion(); // false when declined: the window was unloaded
     void activationDisplay();
     void startStudy(); // the focus where the study starts, the question heard
-    void walkSet(const std::function<void()>& eachRecord);
     // What became of a set step: a new set shown, none (the step found
     // nothing to show and told the user), or refused by the file.
     enum class SetChange { Done, Empty, Refused };
@@ -499,6 +498,12 @@ private:
     // whole, and tells the user `notDone` and why: the window stays where it
     // is, its menus as they were.
     SetChange changeSet(const QString& notDone, const std::function<bool()>& step);
+    // Tells that `notDone` was not done and why; the questions stay as shown.
+    void tellNotDone(const QString& notDone, const QString& why);
+    // Clears a mark over many questions in one store (frmMain_memory.cpp);
+    // false, told in `notDone`'s words, when nothing was cleared.
+    bool clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear);
+    bool editWaitingForSave() const;
     void applyWidths(bool paletteOpen);
     void showStopWatch();
     static QString timeText(const QTime& time);

@@ -5,45 +5,85 @@
 #include "questionwindow/frmMain.h"
 
 #include "editing/frmBank.h"
+#include "platform/data/Transaction.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/speech/CharacterControl.h"
 #include "questiondb/Cursors.h"
 #include "settings/Markers.h"
 
+#include <algorithm>
+
 namespace questionwindow {
 
 namespace {
 constexpr QLatin1StringView memoryPanel = markers::chapterPanel;
+const QString lettersNotCleared = QStringLiteral("The letters picked were not cleared");
+
+// The Snoop letters of the set's questions go.
+void clearPicks(data::Recordset& records)
+{
+    records.writeRows(records.keys(), QStringLiteral("Snoop"), QString());
+}
+} // namespace
+
+// While the questions are unlocked, what was typed into them, or a question
+// being added, waits for the instructor's Save.
+bool frmMain::editWaitingForSave() const
+{
+    if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd)
+        return true;
+    const std::vector<data::BoundControl*> edits = editsAwaitingSave();
+    return std::any_of(edits.begin(), edits.end(), [](const data::BoundControl* box) { return box->dataChanged(); });
 }
 
-// Runs a step on every record of the set, from the first to past the last;
-// a box the step changed without storing it is stored by the move on. An
-// empty set, or none at all, has nothing to walk.
-void frmMain::walkSet(const std::function<void()>& eachRecord)
+// A clear of many questions is one store, so the bank holds all of it or
+// none; no question is shown on the way, so the boxes are filled once, where
+// the step ends. The marks given the question shown are stored first, as a
+// move would store them; an edit waiting for Save is no mark and is left to
+// its Save, so nothing is cleared while one waits.
+bool frmMain::clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear)
 {
-    if (!Data1->hasRecords())
-        return;
-    data::Recordset& records = Data1->recordset();
-    records.moveFirst();
-    while (!records.eof()) {
-        eachRecord();
-        records.moveNext();
+    if (editWaitingForSave()) {
+        tellNotDone(notDone, QStringLiteral("The question shown has a change waiting for Save."));
+        return false;
     }
+    bool cleared = false;
+    bool marksKept = false;
+    changeSet(notDone, [&] {
+        Data1->storePending(data::ValidateAction::MoveFirst);
+        // Marks the bank did not take now are kept for a later move, which
+        // would store them over the clear.
+        marksKept = Data1->hasWaitingChanges();
+        if (marksKept)
+            return true;
+        const forms::Hourglass busy;
+        data::Recordset& records = Data1->recordset();
+        data::Transaction store(records);
+        clear(records);
+        store.commit();
+        cleared = true;
+        return true;
+    });
+    if (marksKept)
+        tellNotDone(notDone, QStringLiteral("The marks of the question shown could not be stored."));
+    return cleared;
 }
 
 void frmMain::mnuClear_Click()
 {
-    changeSet(QStringLiteral("The memory was not cleared"), [&] {
-        walkSet([&] { txtX->setText(markers::answeredRight); });
-        if (Data1->hasRecords())
-            Data1->recordset().moveFirst();
-        questionSet().countStep();
-        Status->panel(memoryPanel)->setText(QStringLiteral("Memory Cleared"));
-        announcer->say(QStringLiteral("Memory Cleared"));
-        return true;
-    });
+    if (Data1->hasRecords()
+        && !clearInOneStore(QStringLiteral("The memory was not cleared"), [](data::Recordset& records) {
+               records.writeRows(records.keys(), QStringLiteral("x"), QString(markers::answeredRight));
+           }))
+        return;
+    // The set's first question as stored now; a read refused is told by the cursor.
+    forms::bestEffort({[&] { questionSet().toFirstRecord(); }});
+    questionSet().countInPlace();
+    Status->panel(memoryPanel)->setText(QStringLiteral("Memory Cleared"));
+    announcer->say(QStringLiteral("Memory Cleared"));
 }
 
 void frmMain::mnuMemory_Click()
@@ -57,39 +97,36 @@ void frmMain::mnuMemory_Click()
         forms::vbYesNo + forms::vbCritical, QStringLiteral("Brisolt Software"));
     if (answer == forms::vbNo)
         return;
-    changeSet(QStringLiteral("The drill memory was not cleared"), [&] {
-        Status->panel(memoryPanel)->setText(QStringLiteral("Elephant Memory Cleared"));
-
-        // The drill marks of the whole table go, so the whole table becomes the set.
-        questiondb::openCursor(*Data1, QStringLiteral("Table1"));
-        const forms::Hourglass busy;
-        walkSet([&] {
-            if (txtElephant->text() == markers::drillMarked) {
-                txtElephant->setText(markers::drillCleared);
-                Data1->updateRecord();
-            }
+    const QString notDone = QStringLiteral("The drill memory was not cleared");
+    // The bank is reached through the set's cursor; without a set, through
+    // the whole table the step ends on anyway.
+    if (!Data1->hasRecordset())
+        changeSet(notDone, [&] {
+            questiondb::openCursor(*Data1, QStringLiteral("Table1"));
+            return true;
         });
-        // The set changed: its count, and its last number for "That was the
-        // last question.", describe the whole table now.
-        if (Data1->recordset().recordCount() > 0) {
-            Data1->recordset().moveLast();
-            txtMark->setText(txtCall->text());
-        }
-        questionSet().countStep();
-        announcer->say(QStringLiteral("Elephant Memory Cleared"));
-        return true;
-    });
+    // The drill marks of the whole table go, whatever the set shows.
+    if (!Data1->hasRecordset() || !clearInOneStore(notDone, [](data::Recordset& records) {
+            records.writeRows(records.tableKeysWhere(QStringLiteral("Elephant"), QString(markers::drillMarked)),
+                              QStringLiteral("Elephant"), QString(markers::drillCleared));
+        }))
+        return;
+    Status->panel(memoryPanel)->setText(QStringLiteral("Elephant Memory Cleared"));
+    // So the whole table becomes the set, from its first question as stored
+    // now; a read refused leaves the set it had and is told by the cursor.
+    forms::bestEffort({[&] { questiondb::openCursor(*Data1, QStringLiteral("Table1")); }});
+    // The set changed: its count, and its last number for "That was the
+    // last question.", describe the whole table now.
+    questionSet().markInPlace();
+    questionSet().countInPlace();
+    announcer->say(QStringLiteral("Elephant Memory Cleared"));
 }
 
 void frmMain::cmdSnoop_Click()
 {
-    const forms::Hourglass busy;
-    walkSet([&] {
-        txtSnoop->setText(QString());
-        Data1->updateRecord();
-    });
-    if (Data1->hasRecords())
-        Data1->recordset().moveFirst();
+    if (!Data1->hasRecords() || !clearInOneStore(lettersNotCleared, clearPicks))
+        return;
+    forms::bestEffort({[&] { questionSet().toFirstRecord(); }});
 }
 
 void frmMain::mnuRecord_Click()
@@ -110,6 +147,10 @@ void frmMain::mnuRecord_Click()
 
 void frmMain::cmdExit_Click()
 {
+    // A clear the bank refused keeps the window open, so Exit can clear the
+    // letters once the bank is free.
+    if (mnuRecord->checked() && Data1->hasRecords() && !clearInOneStore(lettersNotCleared, clearPicks))
+        return;
     // Without speech components there is no character to silence.
     if (speech::Character* merlin = character()) {
         merlin->stop();
@@ -120,13 +161,6 @@ void frmMain::cmdExit_Click()
     // transport a question nobody chose.
     if (forms::App::current().isLoaded<editing::frmBank>())
         forms::form<editing::frmBank>().Unload();
-    if (mnuRecord->checked()) {
-        const forms::Hourglass busy;
-        walkSet([&] {
-            txtSnoop->setText(QString());
-            Data1->updateRecord();
-        });
-    }
     // Closing stores the pending marks of the record on screen.
     Unload();
 }

@@ -24,10 +24,15 @@ frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::functio
         return step() ? SetChange::Done : SetChange::Empty;
     } catch (const platform::RuntimeError& error) {
         questionSet().putBack(before);
-        forms::msgBox(QStringLiteral("%1: %2 The questions shown stay as they were.").arg(notDone, error.description()),
-                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        tellNotDone(notDone, error.description());
         return SetChange::Refused;
     }
+}
+
+void frmMain::tellNotDone(const QString& notDone, const QString& why)
+{
+    forms::msgBox(QStringLiteral("%1: %2 The questions shown stay as they were.").arg(notDone, why),
+                  forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
 }
 
 // ---- The current chapter or the whole bank again --------------------------------

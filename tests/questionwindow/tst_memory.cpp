@@ -1,18 +1,127 @@
 #include "support/FileQuery.h"
 #include "support/QuestionWindowFixture.h"
 
+#include "platform/data/Connection.h"
+#include "platform/data/DataControl.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
 #include "questionwindow/frmMain.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 using forms::form;
 using questionwindow::frmMain;
 using testsupport::executeSql;
 using testsupport::queryValue;
+
+namespace {
+
+// Another program on the bank. Writing, it keeps the program from reading
+// and from storing; reading, it lets a store of the program begin but not end.
+class OtherProgram {
+public:
+    enum class Holds { Write, Read };
+    explicit OtherProgram(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherProgram()
+    {
+        letGo();
+        sqlite3_close(db_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void take(Holds holds)
+    {
+        held_ = sqlite3_exec(db_, holds == Holds::Write ? "BEGIN EXCLUSIVE" : "BEGIN; SELECT count(*) FROM table1",
+                             nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+    }
+    bool holds() const { return held_; }
+    void letGo()
+    {
+        if (held_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        held_ = false;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+// Watches the program's own connection to the bank: how many stores reach
+// it, and, when asked, the other program taking the bank once the program
+// has changed some rows: a step storing row by row has stored the first by
+// then, a step storing in one go is inside its store.
+class BankWatch {
+public:
+    BankWatch(const QString& path, OtherProgram* takesMidway = nullptr)
+        : connection_(data::Connection::open(path)), other_(takesMidway)
+    {
+        sqlite3_commit_hook(connection_->handle(), &BankWatch::committing, this);
+        sqlite3_update_hook(connection_->handle(), &BankWatch::changing, this);
+    }
+    ~BankWatch()
+    {
+        sqlite3_commit_hook(connection_->handle(), nullptr, nullptr);
+        sqlite3_update_hook(connection_->handle(), nullptr, nullptr);
+    }
+    BankWatch(const BankWatch&) = delete;
+    BankWatch& operator=(const BankWatch&) = delete;
+
+    int stores() const { return stores_; }
+
+private:
+    static int committing(void* self)
+    {
+        ++static_cast<BankWatch*>(self)->stores_;
+        return 0;
+    }
+    static void changing(void* self, int, const char*, const char*, sqlite3_int64)
+    {
+        auto* watch = static_cast<BankWatch*>(self);
+        if (++watch->changedRows_ == 2 && watch->other_)
+            watch->other_->take(OtherProgram::Holds::Read);
+    }
+
+    std::shared_ptr<data::Connection> connection_;
+    OtherProgram* other_;
+    int stores_ = 0;
+    int changedRows_ = 0;
+};
+
+// The memory commands, each with the question mark it clears in the marked
+// sample (six drill marks, three x marks and three Snoop picks of the chapter);
+// Exit's clear with it unless left out.
+void memoryCommands(bool withExit = true)
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<QString>("notDone");
+    QTest::newRow("Clear Elephant Mode Memory")
+        << "mnuMemory" << "Elephant = 'X'" << 6 << "The drill memory was not cleared: ";
+    QTest::newRow("Clear Memory") << "mnuClear" << "Chapter = 'Fire Behavior' AND x = 'Y'" << 3
+                                  << "The memory was not cleared: ";
+    QTest::newRow("Clear Snoop") << "cmdSnoop" << "Chapter = 'Fire Behavior' AND Snoop = 'B'" << 3
+                                 << "The letters picked were not cleared: ";
+    if (!withExit)
+        return;
+    QTest::newRow("Exit, Snoop cleared on exit")
+        << "cmdExit" << "Chapter = 'Fire Behavior' AND Snoop = 'B'" << 3 << "The letters picked were not cleared: ";
+}
+
+} // namespace
 
 // The memories kept in the question records and the ways out of the window,
 // checked in the file itself.
@@ -28,6 +137,35 @@ class tst_Memory : public QObject {
     }
 
     QString panel(frmMain& w) const { return w.Status->panel(QStringLiteral("Chapter"))->text(); }
+
+    // What the window shows of its set and of the question on screen.
+    static QStringList look(frmMain& w)
+    {
+        return {w.Data1->recordSource(), w.txtCount->text(),    w.txtMark->text(),
+                w.txtQ->text(),          w.txtRoute->text(),    w.Status->panel(QStringLiteral("Chapter"))->text(),
+                w.txtCall->text(),       w.txtQuestion->text(), w.txtChapter->text(),
+                w.txtX->text(),          w.txtSnoop->text(),    w.txtElephant->text()};
+    }
+
+    // Runs a memory command as the user gives it: Yes to its question, the
+    // tick for a clear on exit; OK to the refusal when one is expected.
+    void give(frmMain& w, const QString& command, bool refused = false)
+    {
+        if (command == QLatin1String("mnuMemory"))
+            fixture->boxes.answer(forms::vbYes);
+        if (refused)
+            fixture->boxes.answer(forms::vbOK);
+        if (command == QLatin1String("mnuMemory")) {
+            w.mnuMemory_Click();
+        } else if (command == QLatin1String("mnuClear")) {
+            w.mnuClear_Click();
+        } else if (command == QLatin1String("cmdSnoop")) {
+            w.cmdSnoop_Click();
+        } else {
+            w.mnuRecord->setChecked(true);
+            w.cmdExit_Click();
+        }
+    }
 
     // Some answered, some never answered, drill marks and picks in two chapters.
     void markSomeRecords()
@@ -222,6 +360,135 @@ private slots:
         QCOMPARE(queryValue(db(), QStringLiteral("SELECT Question FROM table1 WHERE Call = ") + call).toString(), question);
         QCOMPARE(queryValue(db(), QStringLiteral("SELECT Snoop FROM table1 WHERE Call = ") + call).toString(),
                  QStringLiteral("C"));
+    }
+
+    // The bank taken by another program while the command stores: nothing
+    // is cleared, the refusal is told in words, and the window stays as it
+    // was; once the bank is free, the command clears and the window goes on.
+    void refusedMidwayClearsNothing_data() { memoryCommands(); }
+    void refusedMidwayClearsNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, marked);
+        QFETCH(int, marks);
+        QFETCH(QString, notDone);
+        markSomeRecords();
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        const QStringList before = look(w);
+        OtherProgram other(db());
+        {
+            const BankWatch watch(db(), &other);
+            give(w, command, true);
+        }
+        QVERIFY(other.holds());
+        QCOMPARE(count(marked), marks);
+        const QString told = fixture->boxes.shown().last().text;
+        QVERIFY2(told.startsWith(notDone) && told.contains(QStringLiteral("currently locked"))
+                     && told.endsWith(QStringLiteral(" The questions shown stay as they were.")),
+                 qPrintable(told));
+        QCOMPARE(fixture->boxes.shown().last().title, QStringLiteral("Brisolt Speaks"));
+        QVERIFY(fixture->app.isLoaded<frmMain>());
+        QCOMPARE(look(w), before);
+        QVERIFY(!forms::hourglassShown());
+
+        other.letGo();
+        give(w, command);
+        QCOMPARE(count(marked), 0);
+        fixture->verifyNoBoxes();
+    }
+
+    // Each command clears in one store and shows only where it ends: the
+    // questions between are neither read into the boxes nor told. (Exit's
+    // unload stores the window's settings besides.)
+    void eachClearIsOneStoreShownOnce_data() { memoryCommands(false); }
+    void eachClearIsOneStoreShownOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, marked);
+        markSomeRecords();
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        QSignalSpy shown(w.Data1, &data::DataControl::reposition);
+        const BankWatch watch(db());
+        give(w, command);
+        QCOMPARE(count(marked), 0);
+        QCOMPARE(watch.stores(), 1);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(fixture->boxes.ok());
+    }
+
+    // The marks the user gave the question on screen are stored as a move
+    // stores them, before the clear, which then clears them too.
+    void marksOfTheQuestionShownAreStoredFirst()
+    {
+        markSomeRecords();
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        const QString call = w.txtCall->text();
+        w.txtX->setText(QStringLiteral("Y"));
+        w.txtSnoop->setText(QStringLiteral("D"));
+        w.mnuClear_Click();
+        QCOMPARE(queryValue(db(), QStringLiteral("SELECT Snoop || x FROM table1 WHERE Call = ") + call).toString(),
+                 QStringLiteral("DN"));
+        QCOMPARE(count("Chapter = 'Fire Behavior' AND x <> 'N'"), 0);
+        QCOMPARE(w.txtNum->text(), QStringLiteral("1"));
+        QCOMPARE(w.txtX->text(), QStringLiteral("N"));
+        QVERIFY(fixture->boxes.ok());
+    }
+
+    // An edit waiting for Save is only the instructor's Save to store: a
+    // clear leaves it waiting, and says why it cleared nothing.
+    void anEditWaitingForSaveIsNotStoredByAClear_data() { memoryCommands(); }
+    void anEditWaitingForSaveIsNotStoredByAClear()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, marked);
+        QFETCH(int, marks);
+        QFETCH(QString, notDone);
+        markSomeRecords();
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const QString call = w.txtCall->text();
+        const QString question = w.txtQuestion->text();
+        w.mnuUnlock_Click();
+        w.txtQuestion->setText(question + QStringLiteral(" XYZ"));
+        const QStringList before = look(w);
+        give(w, command, true);
+        const QString told = fixture->boxes.shown().last().text;
+        QCOMPARE(told, notDone + QStringLiteral("The question shown has a change waiting for Save. The questions shown "
+                                                "stay as they were."));
+        QCOMPARE(queryValue(db(), QStringLiteral("SELECT Question FROM table1 WHERE Call = ") + call).toString(), question);
+        QCOMPARE(count(marked), marks);
+        QVERIFY(fixture->app.isLoaded<frmMain>());
+        QCOMPARE(look(w), before);
+    }
+
+    // "Clear Memory" refused while another program writes the bank keeps the
+    // question on screen; once the bank is free, its boxes show it, and the
+    // chapter's level can be shown.
+    void clearMemoryRefusedKeepsTheQuestionShown()
+    {
+        markSomeRecords();
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        const QString call = w.txtCall->text();
+        const QStringList before = look(w);
+        OtherProgram other(db());
+        other.take(OtherProgram::Holds::Write);
+        fixture->boxes.answer(forms::vbOK);
+        w.mnuClear_Click();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QVERIFY(fixture->boxes.shown().last().text.startsWith(QStringLiteral("The memory was not cleared: ")));
+        QCOMPARE(look(w), before);
+
+        other.letGo();
+        QCOMPARE(w.txtQuestion->text(),
+                 queryValue(db(), QStringLiteral("SELECT Question FROM table1 WHERE Call = ") + call).toString());
+        w.mnuFF1_Click();
+        QVERIFY(fixture->app.isLoaded<frmMain>());
+        QCOMPARE(w.txtChapter->text(), QStringLiteral("Fire Behavior"));
+        QCOMPARE(count("Chapter = 'Fire Behavior' AND x = 'Y'"), 3);
+        fixture->verifyNoBoxes();
     }
 
     // Walks over an empty set, or without any database, find nothing to do.

@@ -130,16 +130,24 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("told");
-        QTest::newRow("Display Level 1 Questions Only") << "mnuFF1" << "The level 1 questions were not shown: ";
-        QTest::newRow("Clear Elephant Mode Memory") << "mnuMemory" << "The drill memory was not cleared: ";
-        QTest::newRow("Load Last Saved Session") << "mnuLastSession" << "The last saved session was not loaded: ";
-        QTest::newRow("Randomize Questions") << "mnuRand" << "The questions were not put in a random order: ";
-        QTest::newRow("Review Drill Set") << "mnuElephant1" << "The drill set was not shown: ";
+        QTest::addColumn<QString>("why");
+        const QString readRefused = QStringLiteral("in use by another program");
+        QTest::newRow("Display Level 1 Questions Only")
+            << "mnuFF1" << "The level 1 questions were not shown: " << readRefused;
+        // Its one store is refused before anything of the bank is read.
+        QTest::newRow("Clear Elephant Mode Memory")
+            << "mnuMemory" << "The drill memory was not cleared: " << "Could not update; currently locked.";
+        QTest::newRow("Load Last Saved Session")
+            << "mnuLastSession" << "The last saved session was not loaded: " << readRefused;
+        QTest::newRow("Randomize Questions")
+            << "mnuRand" << "The questions were not put in a random order: " << readRefused;
+        QTest::newRow("Review Drill Set") << "mnuElephant1" << "The drill set was not shown: " << readRefused;
     }
     void aSetStepRefusedLeavesTheSetWhole()
     {
         QFETCH(QString, step);
         QFETCH(QString, told);
+        QFETCH(QString, why);
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
         auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
         // The menus that take turns with the set shown, and the window itself, stay too.
@@ -168,7 +176,7 @@ private slots:
                                                             {"mnuElephant1", &frmMain::mnuElephant1_Click}};
             (w.*steps.value(step))();
             const QString box = fixture->boxes.shown().last().text;
-            QVERIFY2(box.startsWith(told) && box.contains(QStringLiteral("in use by another program")), qPrintable(box));
+            QVERIFY2(box.startsWith(told) && box.contains(why), qPrintable(box));
             QCOMPARE(look(), before);
         }
         w.cmdNext_Click();
