@@ -177,6 +177,9 @@ void frmPackage::designSettings(QWidget& canvas)
     // Every change of a setting, typed or chosen, reaches the row at once.
     for (forms::TextBox* box : {txtFont, txtSize, txtColor, txtHeaderfont, txtHeaderSize, txtColor2, txtHeaderTitle})
         connect(box, &forms::TextBox::change, this, &frmPackage::storeSettings);
+    RefusalPause = new forms::Timer(this, 800, false);
+    RefusalPause->setObjectName(QStringLiteral("RefusalPause"));
+    connect(RefusalPause, &forms::Timer::timer, this, &frmPackage::RefusalPause_Timer);
 
     // clang-format off
     static const forms::ButtonDesign<W> buttons[] = {

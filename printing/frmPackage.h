@@ -9,6 +9,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
 
 class XP_ProgressBar;
 
@@ -94,6 +95,9 @@ public:
     forms::CommandButton* cmdPicture2; // "Print Picture Album"
     forms::CommandButton* cmdCancel;   // "E&xit"
     XP_ProgressBar* ProgressBar1;      // follows the set while a build walks it
+    // A store of the settings the file refused is told once the typing
+    // pauses; a box opened at a key would take the keys typed after it.
+    forms::Timer* RefusalPause;
 
     forms::Label* FXLabel1; // "Build A Printed Test Package"
     appearance::SkinBackground* FXImage1;
@@ -146,11 +150,15 @@ private:
 
     // Stores the boxes into the settings row; called on every change.
     void storeSettings();
+    // Tells a run of refused stores once, unless the row was stored since.
+    void RefusalPause_Timer();
     void showSwatch(forms::Label& swatch, const forms::TextBox& colour);
     // Clears the named choices; each clearing of a ticked box runs its step.
     void clearFlashcards();
     void clearTestsAndLists();
     bool storing_ = false;
+    // The stores are refused, and the user was told or is about to be.
+    bool refused_ = false;
 };
 
 // Moves the package window's bar while the window is shown; a window not

@@ -9,6 +9,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
@@ -87,8 +88,9 @@ void frmPackage::WhiteType()
 }
 
 // The row is written whole, so a box changed by a step that then stops half
-// way is stored all the same. A file that refuses is told once per change;
-// the boxes keep the values and the next change (or leaving) stores them.
+// way is stored all the same. A file that refuses is told once per run of
+// refusals, when the typing pauses; the boxes keep the values and the next
+// change (or leaving) stores them.
 void frmPackage::storeSettings()
 {
     if (storing_ || !Data1->hasRecordset())
@@ -96,11 +98,37 @@ void frmPackage::storeSettings()
     storing_ = true;
     try {
         Data1->updateRecord();
-    } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("The print settings could not be saved: %1").arg(error.description()),
-                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Not So Fast!"));
+        refused_ = false;
+        RefusalPause->setEnabled(false);
+    } catch (const platform::RuntimeError&) {
+        // Each key of the run puts the box off until the typing pauses.
+        if (!refused_ || RefusalPause->enabled()) {
+            refused_ = true;
+            RefusalPause->setEnabled(false);
+            RefusalPause->setEnabled(true);
+        }
     }
     storing_ = false;
+}
+
+void frmPackage::RefusalPause_Timer()
+{
+    // Put off only while a refusal waits to be told.
+    if (!RefusalPause->enabled())
+        return;
+    RefusalPause->setEnabled(false);
+    if (!Data1->hasRecordset())
+        return;
+    // Tried once more: the other program may have let go meanwhile.
+    try {
+        Data1->updateRecord();
+        refused_ = false;
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(QStringLiteral("The print settings could not be saved: %1 They stay in their boxes and are "
+                                     "saved with the next change.")
+                          .arg(forms::refusalReason(error)),
+                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Not So Fast!"));
+    }
 }
 
 void frmPackage::showSwatch(forms::Label& swatch, const forms::TextBox& colour)

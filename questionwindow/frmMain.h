@@ -29,6 +29,9 @@ class ControlHost;
 namespace media {
 class MediaPlayer;
 }
+namespace settings {
+enum class AnswerMode;
+}
 namespace speech {
 class Character;
 class CharacterControl;
@@ -400,6 +403,9 @@ public:
     void showAnswerMode(const QString& name, forms::Menu* item);
     // The score as a screen reader hears it; nothing while the score is hidden.
     QString scoreWords() const;
+    // Stores the answer mode chosen; a store the file refuses is told, and
+    // false leaves the mode shown as it was.
+    bool storeAnswerMode(settings::AnswerMode mode);
     void mnuUse_Click();
     void mnuBypass_Click();
     void mnuSpeed_Click();
@@ -445,6 +451,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void Form_QueryUnload(int& cancel) override;
     std::vector<data::BoundControl*> editsAwaitingSave() const override;
 
 private:
@@ -465,6 +472,9 @@ private:
     // The read-aloud cycle after the answer was told: the next record, read
     // aloud; at the set's last record the cycle ends.
     void readAloudNextRecord();
+    // The read-aloud mode shown and the current record read, the mode not
+    // stored: its item stores it, the cycle and the activation read it.
+    void readAloud();
 
     std::unique_ptr<questionsets::QuestionSet> set_;
 

@@ -117,37 +117,6 @@ void frmMain::startStudy()
     announcer->sayOnArrival(QStringLiteral("set"), [this] { return setNotice(true); });
 }
 
-// The stored answer mode is replayed by running its menu item's step; a step
-// that fails is abandoned and the activation goes on.
-void frmMain::replayAnswerMode()
-{
-    using settings::AnswerMode;
-    std::optional<AnswerMode> stored;
-    bestEffort({[&] { stored = settings::answerMode(); }});
-    const struct {
-        AnswerMode mode;
-        void (frmMain::*step)();
-    } modes[] = {
-        {AnswerMode::UseAnswer, &frmMain::mnuUse_Click},
-        {AnswerMode::Bypass, &frmMain::mnuBypass_Click},
-        {AnswerMode::Turbo, &frmMain::mnuSpeed_Click},
-        {AnswerMode::HideScore, &frmMain::mnuTell_Click},
-        {AnswerMode::ReadAloud, nullptr},
-        {AnswerMode::FlashCard, &frmMain::mnuFlash_Click},
-    };
-    for (const auto& mode : modes) {
-        if (stored != mode.mode)
-            continue;
-        forms::leaveOnError([&] {
-            if (mode.step)
-                (this->*mode.step)();
-            else
-                emit mnuReadNuvia->click(); // the read-aloud mode runs from its menu item's click
-        });
-        return;
-    }
-}
-
 // A skin the window does not know leaves picture and label colours as they are.
 void frmMain::applySkin()
 {

@@ -1,10 +1,16 @@
 // The five answer modes of the question window: each stores itself in the
-// settings row at once, names itself in the status bar, gives the set the mode
-// code the answer steps read and arranges the window's controls for the mode.
+// settings row at once (a store the file refuses changes nothing and is
+// told), names itself in the status bar, gives the set the mode code the
+// answer steps read and arranges the window's controls for the mode. Each
+// activation shows the stored mode again without storing it.
 
 #include "questionwindow/frmMain.h"
 
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Panel.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/speech/CharacterControl.h"
 #include "settings/Markers.h"
 #include "settings/Settings.h"
@@ -87,12 +93,12 @@ void applyLayout(frmMain& w, const ModeLayout& mode)
         w.mnuReadNuvia->setEnabled(*mode.readAloudItem);
 }
 
-void switchMode(frmMain& w, const ModeLayout& mode)
+// The mode's names, the character silenced and the layout; nothing stored.
+void showMode(frmMain& w, const ModeLayout& mode)
 {
-    settings::saveAnswerMode(mode.stored);
     w.showAnswerMode(mode.panelText, w.*mode.ownItem);
     // The read-aloud mode's pause ends with it: left running, it would tell
-    // an answer and store the read-aloud mode over the one just chosen.
+    // an answer and start the read-aloud mode over the one just chosen.
     w.Timer3->setEnabled(false);
     if (mode.silencesCharacter) {
         // Without speech components there is nobody to silence; the mode
@@ -103,6 +109,42 @@ void switchMode(frmMain& w, const ModeLayout& mode)
         }
     }
     applyLayout(w, mode);
+}
+
+// The layouts by the mode the settings row names; the read-aloud mode has
+// a step of its own.
+const ModeLayout* layoutOf(settings::AnswerMode stored)
+{
+    using settings::AnswerMode;
+    // clang-format off
+    static const ModeLayout layouts[] = {
+        {AnswerMode::UseAnswer, QStringLiteral("Using Answer Button"), markers::useAnswerCode, false, &frmMain::mnuUse,
+         true, true, true, false, false, true, false, false, false, true, true, true},
+        {AnswerMode::Bypass, QStringLiteral("Bypassing Answer Button"), markers::bypassCode, false, &frmMain::mnuBypass,
+         true, true, false, false, false, true, false, false, false, true, true, true},
+        {AnswerMode::Turbo, QStringLiteral("Turbo Answer"), markers::turboCode, true, &frmMain::mnuSpeed,
+         false, false, false, false, false, false, unchanged, true, unchanged, true, unchanged, true},
+        {AnswerMode::HideScore, QStringLiteral("Hiding Score"), markers::hideScoreCode, true, &frmMain::mnuTell,
+         false, false, false, true, unchanged, false, false, false, false, false, true, unchanged},
+        {AnswerMode::FlashCard, QStringLiteral("Flash Card Mode"), markers::flashCardCode, false, &frmMain::mnuFlash,
+         true, true, true, false, false, true, false, false, false, true, false, true},
+    };
+    // clang-format on
+    for (const ModeLayout& layout : layouts) {
+        if (layout.stored == stored)
+            return &layout;
+    }
+    return nullptr;
+}
+
+// A mode the user chooses is stored first: a file that refuses it leaves
+// the mode shown as it was, and says so.
+void switchMode(frmMain& w, settings::AnswerMode chosen)
+{
+    if (!w.storeAnswerMode(chosen))
+        return;
+    if (const ModeLayout* layout = layoutOf(chosen))
+        showMode(w, *layout);
 }
 
 } // namespace
@@ -123,37 +165,60 @@ void frmMain::showAnswerMode(const QString& name, forms::Menu* item)
 
 void frmMain::mnuUse_Click()
 {
-    switchMode(*this,
-               {settings::AnswerMode::UseAnswer, QStringLiteral("Using Answer Button"), markers::useAnswerCode, false,
-                &frmMain::mnuUse, true, true, true, false, false, true, false, false, false, true, true, true});
+    switchMode(*this, settings::AnswerMode::UseAnswer);
 }
 
 void frmMain::mnuBypass_Click()
 {
-    switchMode(*this,
-               {settings::AnswerMode::Bypass, QStringLiteral("Bypassing Answer Button"), markers::bypassCode, false,
-                &frmMain::mnuBypass, true, true, false, false, false, true, false, false, false, true, true, true});
+    switchMode(*this, settings::AnswerMode::Bypass);
 }
 
 void frmMain::mnuSpeed_Click()
 {
-    switchMode(*this, {settings::AnswerMode::Turbo, QStringLiteral("Turbo Answer"), markers::turboCode, true,
-                       &frmMain::mnuSpeed, false, false, false, false, false, false, unchanged, true, unchanged, true,
-                       unchanged, true});
+    switchMode(*this, settings::AnswerMode::Turbo);
 }
 
 void frmMain::mnuTell_Click()
 {
-    switchMode(*this, {settings::AnswerMode::HideScore, QStringLiteral("Hiding Score"), markers::hideScoreCode, true,
-                       &frmMain::mnuTell, false, false, false, true, unchanged, false, false, false, false, false, true,
-                       unchanged});
+    switchMode(*this, settings::AnswerMode::HideScore);
 }
 
 void frmMain::mnuFlash_Click()
 {
-    switchMode(*this,
-               {settings::AnswerMode::FlashCard, QStringLiteral("Flash Card Mode"), markers::flashCardCode, false,
-                &frmMain::mnuFlash, true, true, true, false, false, true, false, false, false, true, false, true});
+    switchMode(*this, settings::AnswerMode::FlashCard);
+}
+
+bool frmMain::storeAnswerMode(settings::AnswerMode mode)
+{
+    try {
+        settings::saveAnswerMode(mode);
+        return true;
+    } catch (const platform::RuntimeError& error) {
+        const QString shown = Status->panel(markers::statePanel)->text();
+        forms::msgBox(QStringLiteral("The answer mode was not changed: %1 The answer mode stays %2.")
+                          .arg(forms::refusalReason(error), shown.isEmpty() ? QStringLiteral("as it was") : shown),
+                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        return false;
+    }
+}
+
+// The stored answer mode is shown again at every activation, as it was
+// chosen, without storing it again: what was read stays right however the
+// file is held. A mode the row does not name leaves the window as it is.
+void frmMain::replayAnswerMode()
+{
+    std::optional<settings::AnswerMode> stored;
+    forms::bestEffort({[&] { stored = settings::answerMode(); }});
+    if (!stored)
+        return;
+    // The read-aloud mode runs from its menu item's click, which stores
+    // nothing for the mode already stored.
+    if (*stored == settings::AnswerMode::ReadAloud) {
+        forms::leaveOnError([&] { emit mnuReadNuvia->click(); });
+        return;
+    }
+    if (const ModeLayout* layout = layoutOf(*stored))
+        forms::leaveOnError([&] { showMode(*this, *layout); });
 }
 
 } // namespace questionwindow

@@ -17,6 +17,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/forms/KeyAscii.h"
 #include "platform/forms/WindowKit.h"
 #include "platform/gdi/Color.h"
@@ -98,6 +99,15 @@ std::vector<data::BoundControl*> frmMain::editsAwaitingSave() const
     if (!questionsUnlocked() && !cmdSave->isEnabled())
         return {};
     return {txtChapter, txtNum, txtCall, txtLevel, txtQuestion, txtA, txtB, txtC, txtD, txtAnswer, txtNotes};
+}
+
+// The close box leaves as Exit does: while a change waits for Save, Exit is
+// held, and so is the close box, so the change stays in its boxes for Save
+// or for dropping, and nothing of it is stored by the window going.
+void frmMain::Form_QueryUnload(int& cancel)
+{
+    if (!cmdExit->isEnabled())
+        cancel = 1;
 }
 
 void frmMain::LockStuff()
@@ -497,25 +507,27 @@ const QString speaks = QStringLiteral("Brisolt Speaks");
 // Runs the pass, the changes waiting in the record shown stored first as a
 // move to the first record stores them, with the window's progress bar
 // showing how far it got. A failure leaves every question as it was and is
-// told; the window ends on the first record either way, as after a finished
-// pass.
+// told, and the record shown stays on screen as it was (a file held by
+// another program could not even show another); a finished pass ends on the
+// first record.
 bool rewriteQuestions(frmMain& w, const std::function<std::vector<qint64>()>& listKeys,
                       const std::function<void(std::span<const qint64>, qint64)>& writeBlock,
                       const QString& failureText)
 {
     data::Recordset& records = w.Data1->recordset();
     w.Data1->storePending(data::ValidateAction::MoveFirst);
-    bool done = false;
+    const int shownAt = w.ProgressBar1->Value();
     try {
         const forms::Hourglass busy;
         editing::runPass(records, listKeys, writeBlock, [&](int percent) { w.ProgressBar1->setValue(percent); });
-        done = true;
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(failureText.arg(error.description()), forms::vbOKOnly + forms::vbExclamation, speaks);
+        w.ProgressBar1->setValue(shownAt);
+        forms::msgBox(failureText.arg(forms::refusalReason(error)), forms::vbOKOnly + forms::vbExclamation, speaks);
+        return false;
     }
     // Shows the first record as the file now holds it.
     forms::bestEffort({[&] { records.moveFirst(); }});
-    return done;
+    return true;
 }
 
 // `field` of the set's records becomes 1, 2, 3, ... in the set's order.

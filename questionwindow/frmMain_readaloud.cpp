@@ -12,13 +12,21 @@
 
 namespace questionwindow {
 
+// The activation replays the stored read-aloud mode through this item: the
+// mode read is not stored again, so a bank another program reads still
+// shows it.
 void frmMain::mnuReadNuvia_Click()
+{
+    if (settings::answerMode() == settings::AnswerMode::ReadAloud || storeAnswerMode(settings::AnswerMode::ReadAloud))
+        readAloud();
+}
+
+void frmMain::readAloud()
 {
     // A pause still running belongs to the question read before; left alone
     // it would tell this question's answer before it has been read.
     Timer3->setEnabled(false);
 
-    settings::saveAnswerMode(settings::AnswerMode::ReadAloud);
     showAnswerMode(QStringLiteral("Using Nuvia"), mnuReadNuvia);
 
     // Answers are taken as in the mode that was current before: txtBe stays.
@@ -75,7 +83,7 @@ void frmMain::readAloudNextRecord()
         mnuReadNuvia->setEnabled(true);
         return;
     }
-    mnuReadNuvia_Click();
+    readAloud();
 }
 
 } // namespace questionwindow

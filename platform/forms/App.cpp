@@ -228,7 +228,7 @@ void App::end(Ending how)
     if (ended_)
         return;
     ended_ = true;
-    const auto failures = how == Ending::BySignal ? Form::StoreFailures::Logged : Form::StoreFailures::Told;
+    const auto failures = how == Ending::BySignal ? Form::StoreFailures::Logged : Form::StoreFailures::RetryOffered;
     // An edit is kept only by its Save: ending is no way to store it.
     for (auto& [type, window] : forms_)
         window->dropEditsAwaitingSave(failures);

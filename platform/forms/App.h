@@ -65,8 +65,9 @@ public:
     Form* activeForm() const { return active_; }
 
     // Who ends the program: the user, who is told of changes that could not
-    // be stored, or an ending signal, which waits on nobody: such changes are
-    // logged with their reason.
+    // be stored (offered Retry while another program holds the bank), or an
+    // ending signal, which waits on nobody: such changes are logged with
+    // their reason.
     enum class Ending { ByUser, BySignal };
     // Ends the program: stores what the windows' bound boxes still hold for
     // existing rows, but for the edits waiting for their window's Save, then

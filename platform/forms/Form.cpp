@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/DataControl.h"
 #include "platform/forms/App.h"
@@ -55,27 +56,50 @@ void Form::storePendingEdits(PendingRows rows, StoreFailures failures)
     // A window that goes away takes what its bound boxes still hold into the
     // database first, as leaving the row would.
     for (data::DataControl* control : findChildren<data::DataControl*>()) {
-        try {
-            // A question still being entered is only kept by its Save; what
-            // a refused store left to be stored later is kept still.
-            if (rows == PendingRows::ExistingOnly && control->hasRecordset()
-                && control->recordset().editMode() == data::Recordset::EditAdd) {
-                control->storeKept();
-                continue;
+        // A question still being entered is only kept by its Save; what a
+        // refused store left to be stored later is kept still.
+        const bool adding = rows == PendingRows::ExistingOnly && control->hasRecordset()
+                            && control->recordset().editMode() == data::Recordset::EditAdd;
+        for (;;) {
+            try {
+                if (adding)
+                    control->storeKept();
+                else
+                    control->close();
+            } catch (const platform::RuntimeError& error) {
+                if (tellUnstored(error, failures))
+                    continue;
             }
-            control->close();
-        } catch (const platform::RuntimeError& error) {
-            // The window goes anyway; the candidate must not believe the
-            // changes were kept when they were not. Where nobody may be
-            // waited on, the log keeps what was lost and why.
-            if (failures == StoreFailures::Told && Dialogs::current())
-                msgBox(QStringLiteral("The changes on this window could not be saved.\n\n%1").arg(error.description()),
-                       vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
-            else
-                qCWarning(formsLog).noquote()
-                    << "The changes on" << objectName() << "could not be saved:" << error.description();
+            break;
         }
     }
+}
+
+// The window goes anyway; the candidate must not believe the changes were
+// kept when they were not. Where nobody may be waited on, the log keeps what
+// was lost and why. True when the user asked to try again.
+bool Form::tellUnstored(const platform::RuntimeError& error, StoreFailures failures) const
+{
+    const bool told = failures != StoreFailures::Logged && Dialogs::current();
+    if (told && failures == StoreFailures::RetryOffered && error.number() == platform::errors::locked.number) {
+        // Another program's store ends in a moment: the end waits for the
+        // user's word rather than giving up what the window promised to keep.
+        const int answer = msgBox(QStringLiteral("The question database is in use by another program, so the changes "
+                                                 "on this window could not be stored yet.\n\nError %1: %2\n\nRetry "
+                                                 "to try again now, or Cancel to end without them: they are not "
+                                                 "stored.")
+                                      .arg(error.number())
+                                      .arg(error.description()),
+                                  vbRetryCancel | vbExclamation, QStringLiteral("Brisolt Software"));
+        if (answer == vbRetry)
+            return true;
+    } else if (told) {
+        msgBox(QStringLiteral("The changes on this window could not be saved.\n\n%1").arg(error.description()),
+               vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
+        return false;
+    }
+    qCWarning(formsLog).noquote() << "The changes on" << objectName() << "could not be saved:" << error.description();
+    return false;
 }
 
 void Form::dropEditsAwaitingSave(StoreFailures failures)
@@ -106,7 +130,9 @@ void Form::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (Unload())
+    int cancel = 0;
+    Form_QueryUnload(cancel);
+    if (cancel == 0 && Unload())
         event->accept();
     else
         event->ignore();

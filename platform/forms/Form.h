@@ -8,6 +8,10 @@ namespace data {
 class BoundControl;
 }
 
+namespace platform {
+class RuntimeError;
+}
+
 namespace forms {
 
 class App;
@@ -47,6 +51,10 @@ protected:
     virtual void Form_Activate() {}
     // The unload step; setting cancel non-zero keeps the window loaded.
     virtual void Form_Unload(int& cancel) {}
+    // The close box's step, before the unload step: the user closing the
+    // window from its frame. Setting cancel non-zero keeps the window as it
+    // is; nothing of it is stored.
+    virtual void Form_QueryUnload(int& cancel) {}
     // The bound boxes whose changes only the window's Save stores (an edit
     // begun and not saved): the program's end gives them up, while it stores
     // the rest (the marks of a question answered). None by default.
@@ -65,9 +73,11 @@ private:
     bool runUnloadStep();
     enum class PendingRows { All, ExistingOnly };
     // A store that fails is told in a box, or only logged where nobody may
-    // be waited on.
-    enum class StoreFailures { Told, Logged };
+    // be waited on. At the end, a file held by another program is offered
+    // Retry, as a move offers it.
+    enum class StoreFailures { Told, RetryOffered, Logged };
     void storePendingEdits(PendingRows rows = PendingRows::All, StoreFailures failures = StoreFailures::Told);
+    bool tellUnstored(const platform::RuntimeError& error, StoreFailures failures) const;
     // The end gives up the edits waiting for Save; where nobody is told, the
     // log keeps what was given up.
     void dropEditsAwaitingSave(StoreFailures failures);

@@ -1,6 +1,7 @@
 #include "platform/forms/StoreFailureReport.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/StoreFailure.h"
 #include "platform/forms/Dialogs.h"
 
@@ -47,6 +48,14 @@ void reportReadRefusal(int number, const QString& description)
                .arg(number)
                .arg(description),
            vbOKOnly | vbExclamation, QStringLiteral("Brisolt Software"));
+}
+
+QString refusalReason(const platform::RuntimeError& error)
+{
+    // A refused read says so already; a refused store names only the lock.
+    if (error.number() == platform::errors::locked.number && error.description() == platform::errors::locked.text)
+        return QStringLiteral("The database is in use by another program and cannot be changed now.");
+    return error.description();
 }
 
 } // namespace forms

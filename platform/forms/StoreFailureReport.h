@@ -6,6 +6,10 @@ namespace data {
 struct StoreFailure;
 }
 
+namespace platform {
+class RuntimeError;
+}
+
 namespace forms {
 
 // What a window tells the user when a data control could not store the row
@@ -17,5 +21,10 @@ void reportStoreFailure(data::StoreFailure& failure);
 // be read, the file being held by another program: its boxes stay empty
 // until it is read.
 void reportReadRefusal(int number, const QString& description);
+
+// Why a step the file refused was not done, as a sentence for the box that
+// says so: a file held by another program is told as such, whether it
+// refused a read or a store.
+QString refusalReason(const platform::RuntimeError& error);
 
 } // namespace forms

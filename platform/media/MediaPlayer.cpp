@@ -57,9 +57,15 @@ void MediaPlayer::ensurePlayer()
         frame_ = frame.toImage();
         update();
     });
+    // The backend reports the end of one playing again when the player is
+    // stopped at its end, as hiding it from inside the report does (the
+    // question moved to has no video): the window hears it once, since each
+    // report moves its set on.
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            emit playEnded(0);
+        if (status != QMediaPlayer::EndOfMedia || endTold_)
+            return;
+        endTold_ = true;
+        emit playEnded(0);
     });
 }
 
@@ -72,6 +78,7 @@ void MediaPlayer::play()
     if (player_->source() != source)
         player_->setSource(source);
     player_->setPosition(0);
+    endTold_ = false;
     player_->play();
 }
 

@@ -53,6 +53,7 @@ private:
     QAudioOutput* audio_ = nullptr;
     QVideoSink* sink_ = nullptr;
     QImage frame_;
+    bool endTold_ = false; // the end of this playing was reported
 };
 
 } // namespace media

@@ -103,6 +103,8 @@ private slots:
     void progressBarFollowsTheSetOnlyWhileShown();
     void questionWindowReachesPrinting();
     void choicesShowTheirCaptionsWhole();
+    void typingWhileAnotherProgramHoldsTheBank_data();
+    void typingWhileAnotherProgramHoldsTheBank();
 
 private:
     // The registration store the title's option buttons come from.
@@ -530,6 +532,53 @@ void FrmPackageTest::questionWindowReachesPrinting()
     checkBoxes();
     QCOMPARE(preview.FXLabel1->caption(), QStringLiteral("Saved Test"));
     QVERIFY(preview.VSPrinter1->document() == printed);
+}
+
+// Typing a setting while another program stores to the bank (holding its
+// write lock) or reads it (a reader does not keep a store out until the
+// store commits): every key lands in its box, the refusal is told once, when
+// the typing pauses, and not while the user types on; once the bank is free
+// the next key stores what was typed.
+void FrmPackageTest::typingWhileAnotherProgramHoldsTheBank_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("storing") << "BEGIN IMMEDIATE";
+    QTest::newRow("reading") << "BEGIN; SELECT count(*) FROM Table6";
+}
+
+void FrmPackageTest::typingWhileAnotherProgramHoldsTheBank()
+{
+    QFETCH(QString, hold);
+    frmPackage& w = forms::form<frmPackage>();
+    w.Show();
+    const QString before = storedSetting(database(), QStringLiteral("size"));
+    {
+        testsupport::RawDatabase other(database(), testsupport::RawDatabase::Access::ReadWrite);
+        other.execute(hold);
+        w.txtSize->setFocus();
+        QTest::keyClick(w.txtSize->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtSize->editor(), QStringLiteral("14"));
+        QCOMPARE(w.txtSize->text(), QStringLiteral("14"));
+        QVERIFY2(boxes().shown().isEmpty(), qPrintable(boxes().problems()));
+
+        boxes().answer(forms::vbOK);
+        w.RefusalPause->fire();
+        QCOMPARE(boxes().shown().size(), 1);
+        const forms::ShownBox& told = boxes().shown().first();
+        QCOMPARE(told.title, QStringLiteral("Not So Fast!"));
+        QVERIFY2(told.text.startsWith(QStringLiteral("The print settings could not be saved: "))
+                     && told.text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(told.text));
+        // Still refused: the run was told.
+        QTest::keyClick(w.txtSize->editor(), Qt::Key_5);
+        w.RefusalPause->fire();
+        QCOMPARE(boxes().shown().size(), 1);
+        QCOMPARE(storedSetting(database(), QStringLiteral("size")), before);
+        other.execute(QStringLiteral("ROLLBACK"));
+    }
+    QTest::keyClick(w.txtSize->editor(), Qt::Key_Backspace);
+    QCOMPARE(storedSetting(database(), QStringLiteral("size")), QStringLiteral("14"));
+    checkBoxes();
 }
 
 QTEST_MAIN(FrmPackageTest)

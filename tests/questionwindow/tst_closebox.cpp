@@ -1,3 +1,4 @@
+#include "support/FileQuery.h"
 #include "support/QuestionWindowFixture.h"
 
 #include "platform/speech/CharacterControl.h"
@@ -53,6 +54,54 @@ private slots:
             QVERIFY2(line == QLatin1String("stop") || line == QLatin1String("hide"), qPrintable(line));
         QTest::qWait(100);
         QCOMPARE(marks.count(), 0);
+        program.verifyNoBoxes();
+    }
+
+    // While a change waits for Save, Exit is held, and the close box does
+    // what Exit does then: nothing. The window stays with the change in its
+    // boxes, and the bank holds nothing of it, until Save stores it.
+    void closeBoxWhileAChangeWaitsForSaveKeepsTheWindow_data()
+    {
+        QTest::addColumn<bool>("newQuestion");
+        QTest::newRow("question reworded") << false;
+        QTest::newRow("new question") << true;
+    }
+    void closeBoxWhileAChangeWaitsForSaveKeepsTheWindow()
+    {
+        QFETCH(bool, newQuestion);
+        testsupport::QuestionWindowFixture program;
+        frmMain& w = program.showChapterForEditing(QStringLiteral("Fire Behavior"), true);
+        const QString questions = QStringLiteral("SELECT count(*) FROM table1");
+        const int before = program.storedNumber(questions);
+        if (newQuestion)
+            w.cmdNew_Click();
+        const QString call = w.txtCall->text();
+        const QString typed = w.txtQuestion->text() + QStringLiteral(" typed, waiting for Save");
+        w.txtQuestion->setFocus();
+        QTest::keyClick(w.txtQuestion->editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w.txtQuestion->editor(), QStringLiteral(" typed, waiting for Save"));
+        QCOMPARE(w.txtQuestion->text(), typed);
+        QVERIFY(!w.cmdExit->isEnabled());
+        const auto storedQuestion = [&] {
+            return testsupport::queryValue(program.databasePath(),
+                                           QStringLiteral("SELECT Question FROM table1 WHERE Call = %1").arg(call))
+                .toString();
+        };
+        const QString stored = storedQuestion();
+
+        QVERIFY(!w.close());
+        QVERIFY(program.app.isLoaded<frmMain>());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtQuestion->text(), typed);
+        QCOMPARE(program.storedNumber(questions), before);
+        QCOMPARE(storedQuestion(), stored);
+
+        w.cmdSave_Click();
+        QCOMPARE(storedQuestion(), typed);
+        QCOMPARE(program.storedNumber(questions), before + (newQuestion ? 1 : 0));
+        QVERIFY(w.cmdExit->isEnabled());
+        QVERIFY(w.close());
+        QVERIFY(!program.app.isLoaded<frmMain>());
         program.verifyNoBoxes();
     }
 };

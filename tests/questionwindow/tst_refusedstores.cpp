@@ -4,10 +4,17 @@
 
 #include "platform/data/Connection.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Panel.h"
 #include "questionwindow/frmMain.h"
+#include "settings/Markers.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -323,6 +330,176 @@ private slots:
         w.cmdExit_Click();
         QCOMPARE(fixture->boxes.shown().size(), 2);
         QVERIFY(fixture->boxes.shown().last().text.startsWith(QStringLiteral("The changes on this window could not be saved.")));
+        fixture->verifyNoBoxes();
+    }
+
+    // File > End while another program still holds the bank and picks wait
+    // for it: the end offers Retry, as a move does. Retry tries again, and
+    // stores them once the other program lets go; Cancel ends without them,
+    // and the box said they are not stored.
+    void endWithPicksStillRefusedOffersRetry_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("retry until free") << int(forms::vbRetry);
+        QTest::newRow("cancel") << int(forms::vbCancel);
+    }
+    void endWithPicksStillRefusedOffersRetry()
+    {
+        QFETCH(int, answer);
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        std::promise<void> held;
+        std::atomic<bool> ending{false};
+        std::atomic<bool> letGo{false};
+        // The other program lets go a while after the end has begun.
+        std::thread other([&, path = fixture->databasePath()] {
+            OtherProgramStoring storing(path);
+            held.set_value();
+            for (int waited = 0; waited < 800 && !letGo; waited += ending ? 50 : 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        });
+        held.get_future().wait();
+        fixture->boxes.answer(forms::vbCancel);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+
+        for (int i = 0; i < (answer == forms::vbRetry ? 60 : 1); ++i)
+            fixture->boxes.answer(answer);
+        ending = true;
+        w.mnuEnd_Click();
+        letGo = true;
+        other.join();
+        QVERIFY(fixture->app.ended());
+
+        const QList<forms::ShownBox> atTheEnd = fixture->boxes.shown().mid(1);
+        QVERIFY(!atTheEnd.isEmpty());
+        for (const forms::ShownBox& box : atTheEnd) {
+            QCOMPARE(box.buttons, int(forms::vbRetryCancel));
+            QVERIFY2(box.text.contains(QStringLiteral("is in use by another program"))
+                         && box.text.contains(QStringLiteral("Error 3260: Could not update; currently locked."))
+                         && box.text.contains(QStringLiteral("Cancel to end without them: they are not stored.")),
+                     qPrintable(box.text));
+        }
+        QCOMPARE(snoopOf(calls.at(0)), answer == forms::vbRetry ? QStringLiteral("C") : QString());
+        fixture->boxes.dialogs().clearScript();
+        fixture->verifyNoBoxes();
+    }
+
+    // A chapter opened while another program reads the bank opens in the
+    // stored answer mode, laid out and judging as that mode does: showing
+    // the mode read needs no store.
+    void aChapterOpenedWhileTheBankIsReadShowsTheStoredMode_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Turbo") << QString(markers::turboWord) << QString(markers::turboCode) << "Turbo Answer";
+        QTest::newRow("Flash Card") << QString(markers::flashCardWord) << QString(markers::flashCardCode)
+                                    << "Flash Card Mode";
+        QTest::newRow("Bypass") << QString(markers::bypassWord) << QString(markers::bypassCode)
+                                << "Bypassing Answer Button";
+    }
+    void aChapterOpenedWhileTheBankIsReadShowsTheStoredMode()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, code);
+        QFETCH(QString, panel);
+        fixture->storeSetting(QStringLiteral("State"), word);
+        OtherProgramStoring other(fixture->databasePath(), OtherProgramStoring::Holds::Read);
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        QCOMPARE(w.txtBe->text(), code);
+        QCOMPARE(w.Status->panel(markers::statePanel)->text(), panel);
+        QCOMPARE(w.cmdAnswer->isVisible(), code == QLatin1String(markers::flashCardCode));
+        QCOMPARE(w.fraTurbo->isVisible(), code == QLatin1String(markers::turboCode));
+        QVERIFY(!w.mnuSpeed->enabled() || code != QLatin1String(markers::turboCode));
+        other.done();
+        QCOMPARE(queryValue(fixture->databasePath(), QStringLiteral("SELECT State FROM Table11")).toString(), word);
+        fixture->verifyNoBoxes();
+    }
+
+    // An answer mode chosen while another program holds the bank is not
+    // stored, and so not shown either: the box says what was not done, why
+    // and what stays, and the window goes on in the mode it had.
+    void anAnswerModeRefusedLeavesTheModeShown_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("holds");
+        for (const char* item : {"mnuBypass", "mnuSpeed", "mnuTell", "mnuFlash", "mnuReadNuvia"}) {
+            QTest::addRow("%s, another program storing", item) << item << int(OtherProgramStoring::Holds::Store);
+            QTest::addRow("%s, another program reading", item) << item << int(OtherProgramStoring::Holds::Read);
+        }
+    }
+    void anAnswerModeRefusedLeavesTheModeShown()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, holds);
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const auto look = [&w] {
+            return QStringList{w.txtBe->text(), w.Status->panel(markers::statePanel)->text(),
+                               QString::number(w.cmdAnswer->isVisible()), QString::number(w.fraTurbo->isVisible()),
+                               QString::number(w.optA->isVisible()), QString::number(w.mnuUse->enabled())};
+        };
+        const QStringList before = look();
+        QCOMPARE(before.at(1), QStringLiteral("Using Answer Button"));
+        {
+            OtherProgramStoring other(fixture->databasePath(), OtherProgramStoring::Holds(holds));
+            fixture->boxes.answer(forms::vbOK);
+            const QHash<QString, void (frmMain::*)()> steps{
+                {QStringLiteral("mnuBypass"), &frmMain::mnuBypass_Click},
+                {QStringLiteral("mnuSpeed"), &frmMain::mnuSpeed_Click},
+                {QStringLiteral("mnuTell"), &frmMain::mnuTell_Click},
+                {QStringLiteral("mnuFlash"), &frmMain::mnuFlash_Click},
+                {QStringLiteral("mnuReadNuvia"), &frmMain::mnuReadNuvia_Click},
+            };
+            (w.*steps.value(item))();
+            QCOMPARE(fixture->boxes.shown().size(), 1);
+            const forms::ShownBox& told = fixture->boxes.shown().first();
+            QCOMPARE(told.title, QStringLiteral("Brisolt Speaks"));
+            QCOMPARE(told.text, QStringLiteral("The answer mode was not changed: The database is in use by another "
+                                               "program and cannot be changed now. The answer mode stays Using "
+                                               "Answer Button."));
+            QCOMPARE(look(), before);
+        }
+        QCOMPARE(queryValue(fixture->databasePath(), QStringLiteral("SELECT State FROM Table11")).toString(),
+                 QString(markers::useAnswerWord));
+        fixture->verifyNoBoxes();
+    }
+
+    // Re-Label refused because another program holds the bank changes no
+    // title, says so in the words of the other refusals, and leaves the
+    // question shown on screen as it was.
+    void aRelabelRefusedLeavesTheQuestionShown_data()
+    {
+        QTest::addColumn<int>("holds");
+        QTest::newRow("another program writing") << int(OtherProgramStoring::Holds::Write);
+        QTest::newRow("another program storing") << int(OtherProgramStoring::Holds::Store);
+        QTest::newRow("another program reading") << int(OtherProgramStoring::Holds::Read);
+    }
+    void aRelabelRefusedLeavesTheQuestionShown()
+    {
+        QFETCH(int, holds);
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        const auto look = [&w] {
+            return QStringList{w.txtCall->text(), w.txtChapter->text(), w.txtQuestion->text(), w.txtA->text(),
+                               w.txtAnswer->text(), QString::number(w.Data1->recordset().absolutePosition())};
+        };
+        const QStringList before = look();
+        QCOMPARE(before.first(), calls.at(1));
+        {
+            OtherProgramStoring other(fixture->databasePath(), OtherProgramStoring::Holds(holds));
+            fixture->boxes.answer(forms::vbYes).answer(QStringLiteral("Fire Science")).answer(forms::vbOK);
+            w.mnuRelabel_Click();
+            QCOMPARE(fixture->boxes.shown().size(), 3);
+            QCOMPARE(fixture->boxes.shown().last().text,
+                     QStringLiteral("The chapter title was not changed: The database is in use by another program and "
+                                    "cannot be changed now. The questions keep their old title."));
+            QCOMPARE(look(), before);
+        }
+        QCOMPARE(fixture->storedNumber(QStringLiteral("SELECT count(*) FROM table1 WHERE Chapter = 'Fire Science'")), 0);
+        w.cmdNext_Click();
+        QCOMPARE(w.txtCall->text(), calls.at(2));
         fixture->verifyNoBoxes();
     }
 };

@@ -12,13 +12,16 @@ namespace testsupport {
 
 class OtherProgramStoring {
 public:
-    // Writing, it keeps readers out as well.
-    enum class Holds { Store, Write };
+    // Writing, it keeps readers out as well; reading, it keeps a store from
+    // being committed.
+    enum class Holds { Store, Write, Read };
     explicit OtherProgramStoring(const QString& path, Holds holds = Holds::Store)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db_, holds == Holds::Write ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter" : "BEGIN IMMEDIATE",
-                     nullptr, nullptr, nullptr);
+        const char* begin = holds == Holds::Write  ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter"
+                            : holds == Holds::Read ? "BEGIN; SELECT count(*) FROM table1"
+                                                   : "BEGIN IMMEDIATE";
+        sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
     }
     ~OtherProgramStoring() { done(); }
     OtherProgramStoring(const OtherProgramStoring&) = delete;
