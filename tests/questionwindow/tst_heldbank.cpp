@@ -9,7 +9,8 @@
 // is refused and told, with the window as before, or it completes whole,
 // with the window as after the free run; the file does not change while it
 // is held; once released, Next and End leave the bank as the free run did,
-// or, for a refused step, as Next and End alone leave it.
+// or, for a refused step, as Next and End alone leave it. Every way of
+// ending a window with an edit waiting for its Save stores none of it.
 
 #include "support/FileQuery.h"
 #include "support/QuestionWindowFixture.h"
@@ -42,7 +43,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 using questionwindow::frmMain;
 using testsupport::QuestionWindowFixture;
@@ -500,7 +500,6 @@ void expectFault(const QString& tag, Check check)
 struct Outcome {
     QStringList window;
     QStringList bank;
-    QStringList boxes;
     QString bareError;
 };
 
@@ -561,8 +560,6 @@ class tst_HeldBank : public QObject {
         Outcome outcome;
         outcome.bareError = run([&] { command.give(f, w); });
         outcome.window = look(w);
-        for (const forms::ShownBox& box : f.boxes.shown())
-            outcome.boxes << box.text;
         nextAndEnd(f, w);
         outcome.bank = bankRows(f.databasePath());
         return outcome;
