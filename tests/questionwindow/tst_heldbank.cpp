@@ -13,21 +13,22 @@
 // ending a window with an edit waiting for its Save stores none of it.
 
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 #include "support/TestContainer.h"
 
-#include "platform/core/RuntimeError.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Menu.h"
-#include "platform/forms/StatusBar.h"
-#include "platform/hosting/ControlLibraries.h"
-#include "platform/forms/TextBox.h"
 #include "appearance/frmSkin.h"
 #include "contents/frmContents.h"
 #include "editing/frmBank.h"
 #include "editing/frmStrips.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/FileListBox.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/hosting/ControlLibraries.h"
 #include "printing/frmID.h"
 #include "printing/frmPackage.h"
 #include "printing/frmSearch.h"
@@ -39,10 +40,9 @@
 #include <QFile>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <map>
+#include <optional>
 
 using questionwindow::frmMain;
 using testsupport::QuestionWindowFixture;
@@ -71,31 +71,15 @@ public:
 
     BankHold(const QString& path, Kind kind)
     {
-        if (kind == Free)
-            return;
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        const char* sql = kind == Writing   ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter"
-                          : kind == Reading ? "BEGIN; SELECT count(*) FROM table1"
-                                            : "BEGIN IMMEDIATE";
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK)
-            qFatal("the bank could not be held: %s", error);
+        if (kind != Free)
+            other_.emplace(path, kind == Writing ? Holds::Write : kind == Reading ? Holds::Read : Holds::Store);
     }
-    ~BankHold() { release(); }
-    BankHold(const BankHold&) = delete;
-    BankHold& operator=(const BankHold&) = delete;
 
-    void release()
-    {
-        if (!db_)
-            return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    void release() { other_.reset(); }
 
 private:
-    sqlite3* db_ = nullptr;
+    using Holds = testsupport::OtherProgramStoring::Holds;
+    std::optional<testsupport::OtherProgramStoring> other_;
 };
 
 // Every row of every table, as SQLite reads it from the file.

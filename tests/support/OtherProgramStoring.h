@@ -5,6 +5,7 @@
 // locked") until done(), and, while it writes, its reads too.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -21,7 +22,10 @@ public:
         const char* begin = holds == Holds::Write  ? "BEGIN EXCLUSIVE; UPDATE table1 SET Chapter = Chapter"
                             : holds == Holds::Read ? "BEGIN; SELECT count(*) FROM table1"
                                                    : "BEGIN IMMEDIATE";
-        sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+        // A hold that did not take would make every test of it pass for nothing.
+        char* error = nullptr;
+        if (sqlite3_exec(db_, begin, nullptr, nullptr, &error) != SQLITE_OK)
+            qFatal("the bank could not be held: %s", error);
     }
     ~OtherProgramStoring() { done(); }
     OtherProgramStoring(const OtherProgramStoring&) = delete;
