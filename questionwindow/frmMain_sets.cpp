@@ -7,6 +7,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "questionsets/SetMenus.h"
 #include "questionsets/frmSelect.h"
 #include "settings/Markers.h"
@@ -24,7 +25,7 @@ frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::functio
         return step() ? SetChange::Done : SetChange::Empty;
     } catch (const platform::RuntimeError& error) {
         questionSet().putBack(before);
-        tellNotDone(notDone, error.description());
+        tellNotDone(notDone, forms::refusalReason(error));
         return SetChange::Refused;
     }
 }

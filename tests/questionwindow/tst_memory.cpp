@@ -384,7 +384,7 @@ private slots:
         QVERIFY(other.holds());
         QCOMPARE(count(marked), marks);
         const QString told = fixture->boxes.shown().last().text;
-        QVERIFY2(told.startsWith(notDone) && told.contains(QStringLiteral("currently locked"))
+        QVERIFY2(told.startsWith(notDone) && told.contains(QStringLiteral("in use by another program"))
                      && told.endsWith(QStringLiteral(" The questions shown stay as they were.")),
                  qPrintable(told));
         QCOMPARE(fixture->boxes.shown().last().title, QStringLiteral("Brisolt Speaks"));

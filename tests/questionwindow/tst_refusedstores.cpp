@@ -141,9 +141,10 @@ private slots:
         const QString readRefused = QStringLiteral("in use by another program");
         QTest::newRow("Display Level 1 Questions Only")
             << "mnuFF1" << "The level 1 questions were not shown: " << readRefused;
-        // Its one store is refused before anything of the bank is read.
+        // Its one store is refused before anything of the bank is read, and
+        // is told in the same words.
         QTest::newRow("Clear Elephant Mode Memory")
-            << "mnuMemory" << "The drill memory was not cleared: " << "Could not update; currently locked.";
+            << "mnuMemory" << "The drill memory was not cleared: " << readRefused;
         QTest::newRow("Load Last Saved Session")
             << "mnuLastSession" << "The last saved session was not loaded: " << readRefused;
         QTest::newRow("Randomize Questions")
