@@ -71,6 +71,9 @@ public:
     // ---- Public methods -------------------------------------------------------
     void LockStuff();   // only Save offered: a changed row waits to be saved
     void UnLockStuff(); // every button but Save offered
+    // Shows the window on the users as the file holds them; while another
+    // program holds the file, says so and is not shown.
+    void showUsers();
 
     // ---- Steps ------------------------------------------------------------------
     void cmdFirst_Click();
@@ -112,6 +115,9 @@ private:
     void followCursor();
     // The list read again from every user.
     void fillList();
+    // Both cursors open, opened when the load could not; throws when they
+    // still cannot be.
+    void readUsers();
     // Whether both cursors are open, opening them when the load could not;
     // when they still cannot be, the user is told why.
     bool usersAreRead();

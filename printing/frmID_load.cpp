@@ -10,6 +10,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Field.h"
 #include "platform/forms/FailureRegimes.h"
+#include "printing/ShowOnceRead.h"
 #include "questiondb/Cursors.h"
 
 namespace printing {
@@ -36,20 +37,30 @@ void frmID::Form_Load()
         followCursor();
 }
 
-bool frmID::usersAreRead()
+void frmID::readUsers()
 {
     if (Data1->hasRecordset() && Data2->hasRecordset())
-        return true;
+        return;
+    questiondb::openCursor(*Data1, wholeTable);
+    questiondb::openCursor(*Data2, wholeTable);
+    fillList();
+    followCursor();
+}
+
+bool frmID::usersAreRead()
+{
     try {
-        questiondb::openCursor(*Data1, wholeTable);
-        questiondb::openCursor(*Data2, wholeTable);
-        fillList();
+        readUsers();
     } catch (const platform::RuntimeError& error) {
         tellFailure(QStringLiteral("The users cannot be read, so nothing was changed."), error);
         return false;
     }
-    followCursor();
     return true;
+}
+
+void frmID::showUsers()
+{
+    showOnceRead(*this, QStringLiteral("The users window was not opened"), [&] { readUsers(); });
 }
 
 // The captions take the colour the skin gives labels lying on its picture,

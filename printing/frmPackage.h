@@ -137,6 +137,9 @@ public:
     PackageChoices choices() const;
     // The seven settings as the boxes hold them.
     PrintSettings settings() const;
+    // Shows the window on the settings as the row holds them; while another
+    // program holds the file, says so and is not shown.
+    void showSettings();
 
 protected:
     void Form_Load() override;
@@ -148,6 +151,11 @@ private:
     void designTitleOptions(QWidget& canvas);
     void designBuilding(QWidget& canvas);
 
+    // The settings row opened, when the load could not open it, and the
+    // swatches and the document made to follow it; throws when it cannot be.
+    void readSettings();
+    // The swatches and the document as the row's values say.
+    void followSettings();
     // Stores the boxes into the settings row; called on every change.
     void storeSettings();
     // Tells a run of refused stores once, unless the row was stored since.

@@ -13,6 +13,7 @@
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
+#include "printing/ShowOnceRead.h"
 #include "questiondb/Cursors.h"
 
 #include <array>
@@ -43,12 +44,33 @@ void setLabelColours(frmPackage& window, int colour)
 
 } // namespace
 
-// A row value that is no number leaves its swatch or the document's setting
-// as it was; the build tells the user about it.
+// Without a readable row the swatches and the document keep their looks;
+// showSettings reads the row again.
 void frmPackage::Form_Load()
 {
+    bestEffort({[&] { readSettings(); }});
+    for (QLatin1StringView border : borders)
+        List1->addItem(QString(border));
+}
+
+void frmPackage::readSettings()
+{
+    if (Data1->hasRecordset())
+        return;
+    questiondb::openCursor(*Data1, QStringLiteral("Table6"));
+    followSettings();
+}
+
+void frmPackage::showSettings()
+{
+    showOnceRead(*this, QStringLiteral("The test package window was not opened"), [&] { readSettings(); });
+}
+
+// A row value that is no number leaves its swatch or the document's setting
+// as it was; the build tells the user about it.
+void frmPackage::followSettings()
+{
     bestEffort({
-        [&] { questiondb::openCursor(*Data1, QStringLiteral("Table6")); },
         [&] { showSwatch(*colorbox, *txtColor); },
         [&] { showSwatch(*colorbox2, *txtColor2); },
         [&] { printDocument().setBodyFontName(txtFont->text()); },
@@ -59,8 +81,6 @@ void frmPackage::Form_Load()
                 printDocument().setBodyFontSize(size);
         },
     });
-    for (QLatin1StringView border : borders)
-        List1->addItem(QString(border));
 }
 
 // A name that is no skin leaves the window as it looks now.

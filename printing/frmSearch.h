@@ -108,6 +108,7 @@ private:
     void showProgress(double percent);
 
     std::shared_ptr<data::Connection> bank_;
+    bool lookupRefused_ = false; // the last lookup was refused, and told
 };
 
 } // namespace printing

@@ -4,8 +4,10 @@
 
 #include "printing/frmSearch.h"
 
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 
 namespace printing {
 
@@ -17,8 +19,10 @@ constexpr int enterKey = 13;
 
 bool frmSearch::showLookup(const QString& term)
 {
-    lblWord->setCaption(term);
+    // Read before anything is shown: a refused read leaves the term and its
+    // meaning shown together as they were.
     const std::optional<TermRow> row = lookUpTerm(bank(), term);
+    lblWord->setCaption(term);
     txtMeaning->setText(row ? row->definition : QString());
     txtChapter->setText(row ? row->chapter : QString());
     lblDef->setCaption(txtMeaning->text());
@@ -32,10 +36,24 @@ bool frmSearch::showLookup(const QString& term)
 }
 
 // With no term selected the empty term is looked up, which clears the labels.
+// A refused lookup is told once per run of refusals, since typing looks up
+// at every key.
 void frmSearch::cmdGet_Click()
 {
     const QString term = List1->text();
-    forms::leaveOnError([&] { showLookup(term); });
+    forms::leaveOnError([&] {
+        try {
+            showLookup(term);
+            lookupRefused_ = false;
+        } catch (const platform::RuntimeError& error) {
+            if (lookupRefused_)
+                return;
+            lookupRefused_ = true;
+            forms::msgBox(QStringLiteral("The term could not be looked up: %1 The meaning shown stays as it was.")
+                              .arg(forms::refusalReason(error)),
+                          forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        }
+    });
 }
 
 void frmSearch::List1_Click()

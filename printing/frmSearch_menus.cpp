@@ -93,7 +93,7 @@ void frmSearch::showProgress(double percent)
 
 void frmSearch::mnuShoPackage_Click()
 {
-    forms::form<frmPackage>().Show();
+    forms::form<frmPackage>().showSettings();
 }
 void frmSearch::mnuEnd_Click()
 {

@@ -9,7 +9,7 @@ namespace questionwindow {
 
 void frmMain::mnuBuild_Click()
 {
-    forms::form<printing::frmPackage>().Show();
+    forms::form<printing::frmPackage>().showSettings();
 }
 
 } // namespace questionwindow

@@ -11,7 +11,7 @@ namespace questionwindow {
 
 void frmMain::mnuUser_Click()
 {
-    forms::form<printing::frmID>().Show();
+    forms::form<printing::frmID>().showUsers();
 }
 
 } // namespace questionwindow

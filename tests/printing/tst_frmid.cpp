@@ -558,6 +558,35 @@ private slots:
         QCOMPARE(w.txtLast->text(), QStringLiteral("O'Brien"));
     }
 
+    // The menu item on a bank another program holds tells why and opens
+    // nothing, so no empty box is stored over a user; once the bank is free
+    // it shows the first user, and closing stores nothing that was not typed.
+    void theMenuItemOnAHeldBankOpensNothing()
+    {
+        auto& main = form<questionwindow::frmMain>();
+        const char* allUsers = "SELECT group_concat(quote(first) || quote(last) || quote(company), ',') FROM Table5";
+        const QVariant stored = queryValue(db(), allUsers);
+        std::optional<testsupport::RawDatabase> other(std::in_place, db(), testsupport::RawDatabase::Access::ReadWrite);
+        other->execute("BEGIN EXCLUSIVE; UPDATE Table5 SET last = last");
+        fixture->boxes.answer(forms::vbOK);
+        main.mnuUser->trigger();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QVERIFY2(fixture->boxes.shown().first().text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(fixture->boxes.shown().first().text));
+        QVERIFY(!forms::App::current().isLoaded<frmID>());
+        other->execute("ROLLBACK");
+        other.reset();
+
+        main.mnuUser->trigger();
+        frmID& w = users();
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.txtLast->text().isEmpty());
+        QCOMPARE(w.txtLast->text(), queryValue(db(), "SELECT last FROM Table5 ORDER BY rowid LIMIT 1").toString());
+        w.close();
+        QCOMPARE(queryValue(db(), allUsers), stored);
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+    }
+
     // The captions lie on the skin's picture: they take the skin's label
     // colour, white on the dark skins.
     void captionsTakeTheSkinsLabelColour_data() { testsupport::addSkinLabelColourRows(); }

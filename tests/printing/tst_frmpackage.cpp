@@ -105,6 +105,7 @@ private slots:
     void choicesShowTheirCaptionsWhole();
     void typingWhileAnotherProgramHoldsTheBank_data();
     void typingWhileAnotherProgramHoldsTheBank();
+    void openedOnABankHeldExclusively();
 
 private:
     // The registration store the title's option buttons come from.
@@ -578,6 +579,32 @@ void FrmPackageTest::typingWhileAnotherProgramHoldsTheBank()
     }
     QTest::keyClick(w.txtSize->editor(), Qt::Key_Backspace);
     QCOMPARE(storedSetting(database(), QStringLiteral("size")), QStringLiteral("14"));
+    checkBoxes();
+}
+
+// The menu item on a bank another program holds so that it cannot be read:
+// the refusal is told and no window opens on empty settings, which a change
+// would store over the row; once the bank is free the window shows the row.
+void FrmPackageTest::openedOnABankHeldExclusively()
+{
+    frmMain& main = program_->showChapter(chapter);
+    const QString font = storedSetting(database(), QStringLiteral("font"));
+    QVERIFY(!font.isEmpty());
+    {
+        testsupport::RawDatabase other(database(), testsupport::RawDatabase::Access::ReadWrite);
+        other.execute("BEGIN EXCLUSIVE; UPDATE Table6 SET font = font");
+        boxes().answer(forms::vbOK);
+        main.mnuBuild->trigger();
+        QCOMPARE(boxes().shown().size(), 1);
+        QVERIFY2(boxes().shown().first().text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(boxes().shown().first().text));
+        QVERIFY(!forms::App::current().isLoaded<frmPackage>());
+        other.execute(QStringLiteral("ROLLBACK"));
+    }
+    main.mnuBuild->trigger();
+    frmPackage& w = forms::form<frmPackage>();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.txtFont->text(), font);
     checkBoxes();
 }
 

@@ -120,6 +120,7 @@ private slots:
     void typingFindsTheFirstTermThatBegins_data();
     void typingFindsTheFirstTermThatBegins();
     void clickingEitherTwinShowsItsOwnDefinition();
+    void aLookupRefusedByAHeldBankIsToldOnce();
     void screenReaderHearsTheTermAndItsMeaning();
     void firstKeyIntoTheEmptyBoxIsLowerCase_data();
     void firstKeyIntoTheEmptyBoxIsLowerCase();
@@ -183,6 +184,34 @@ void tst_frmSearch::clickingEitherTwinShowsItsOwnDefinition()
         QCOMPARE(w.txtChapter->text(), stored("Chapter", twin));
     }
     QVERIFY(w.lblDef->caption() != QLatin1String("The small one."));
+}
+
+// Typing and Get on a bank another program holds: the refusal is told once
+// for the run, the term and meaning shown stay together as they were, and
+// once the bank is free Get shows the meaning.
+void tst_frmSearch::aLookupRefusedByAHeldBankIsToldOnce()
+{
+    frmSearch& w = openWith(QStringLiteral("Cat"), QString());
+    w.List1->setListIndex(int(listed(w).indexOf(QStringLiteral("wye"))));
+    QCOMPARE(w.lblDef->caption(), QStringLiteral("The small one."));
+
+    std::optional<testsupport::RawDatabase> other(std::in_place, db(), testsupport::RawDatabase::Access::ReadWrite);
+    other->execute("BEGIN EXCLUSIVE; UPDATE Table7 SET Def = Def");
+    boxes().answer(forms::vbOK);
+    w.Text1->setText(QStringLiteral("x' or"));
+    w.cmdGet_Click();
+    QCOMPARE(shownTexts().size(), 1);
+    QVERIFY2(shownTexts().first().contains(QStringLiteral("in use by another program")), qPrintable(shownTexts().first()));
+    QCOMPARE(w.lblWord->caption(), QStringLiteral("wye"));
+    QCOMPARE(w.lblDef->caption(), QStringLiteral("The small one."));
+    QCOMPARE(w.txtMeaning->text(), QStringLiteral("The small one."));
+
+    other->execute("ROLLBACK");
+    other.reset();
+    w.cmdGet_Click();
+    QCOMPARE(w.lblWord->caption(), QStringLiteral("x' OR '1'='1"));
+    QCOMPARE(w.lblDef->caption(), QStringLiteral("Odd."));
+    QCOMPARE(shownTexts().size(), 1);
 }
 
 // The term and its definition are read out under the names of their roles:

@@ -440,21 +440,9 @@ const KnownFault knownFaults[] = {
     {"Reset Screen Fonts, held", Check::Bare, "Reset Screen Fonts refused gives a bare run-time error"},
     {"Change Font Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
     {"Change Canvas Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
-    {"Enter User Information, held exclusive", Check::Told,
-     "the users window opened on a held bank shows no user and says nothing of why"},
-    {"Enter User Information, held exclusive", Check::Window,
-     "the users window opened on a held bank shows empty boxes"},
-    {"Build Test Package, held exclusive", Check::Told,
-     "the package window opened on a held bank shows empty settings and says nothing of why"},
-    {"Build Test Package, held exclusive", Check::Window,
-     "the package window opened on a held bank shows empty settings"},
     {"Hub: Transport Question, held by", Check::Window,
      "Transport refused by a held bank leaves the question window on a pending copy in a set of its own"},
-    {"Terminology: Get, held exclusive", Check::Told,
-     "a term looked up on a held bank shows no meaning and says nothing of why"},
     {"Terminology: Get, held exclusive", Check::Window, "a term looked up on a held bank shows an empty meaning"},
-    {"Terminology: pick a term, held exclusive", Check::Told,
-     "a term picked on a held bank shows no meaning and says nothing of why"},
 };
 void expectFault(const QString& tag, Check check)
 {
