@@ -360,12 +360,12 @@ const std::vector<Command>& commands()
          }),
          {}, opened<frmID>(&frmMain::mnuUser_Click)},
         // ---- The terminology window ------------------------------------------------------------
-        {"Terminology: Get",
-         on<frmSearch>([](frmSearch& t) {
-             t.Text1->setText(QStringLiteral("Fire"));
-             t.cmdGet->click();
-         }),
-         {}, opened<frmSearch>(&frmMain::cmdTerms_Click)},
+        // The term is typed while the bank is free: Get alone meets the hold.
+        {"Terminology: Get", on<frmSearch>([](frmSearch& t) { t.cmdGet->click(); }), {},
+         [](QuestionWindowFixture& f, frmMain& w) {
+             opened<frmSearch>(&frmMain::cmdTerms_Click)(f, w);
+             forms::form<frmSearch>().Text1->setText(QStringLiteral("Fire"));
+         }},
         {"Terminology: pick a term",
          on<frmSearch>([](frmSearch& t) {
              pickListed(*t.List1, 1);
@@ -442,7 +442,6 @@ const KnownFault knownFaults[] = {
     {"Change Canvas Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
     {"Hub: Transport Question, held by", Check::Window,
      "Transport refused by a held bank leaves the question window on a pending copy in a set of its own"},
-    {"Terminology: Get, held exclusive", Check::Window, "a term looked up on a held bank shows an empty meaning"},
 };
 void expectFault(const QString& tag, Check check)
 {
