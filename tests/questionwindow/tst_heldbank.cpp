@@ -450,12 +450,6 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault knownFaults[] = {
-    {"Re-Number Chapter Numbers, held exclusive", Check::Bare, "Re-Number refused gives a bare run-time error"},
-    {"Hub: Show Both Banks, held exclusive", Check::Bare, "the hub's bank choice refused gives a bare run-time error"},
-    {"Change Screen Fonts, held", Check::Bare, "the font chooser refused gives a bare run-time error"},
-    {"Reset Screen Fonts, held", Check::Bare, "Reset Screen Fonts refused gives a bare run-time error"},
-    {"Change Font Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
-    {"Change Canvas Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
     {"Enter User Information, held exclusive", Check::Told,
      "the users window opened on a held bank shows no user and says nothing of why"},
     {"Enter User Information, held exclusive", Check::Window,
