@@ -1,10 +1,13 @@
 #include "appearance/StyleMenus.h"
 
 #include "appearance/QuestionStyle.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/forms/TextBox.h"
 #include "settings/Settings.h"
 
+#include <functional>
 #include <optional>
 
 namespace appearance {
@@ -27,14 +30,27 @@ std::optional<forms::FontChoice> chooseScreenFont()
     }
 }
 
+// Runs an item; a read or store the file refuses ends it before anything is
+// shown, and is told in the words of every refused step: the choice was not
+// stored, and the question window keeps the look the file still holds.
+void changeOrTell(const QString& notDone, const std::function<void()>& item)
+{
+    try {
+        item();
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(
+            QStringLiteral("%1: %2 The questions keep the look they had.").arg(notDone, forms::refusalReason(error)),
+            forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+    }
+}
+
 using StoredColor = std::optional<int> (*)();
 using ShowColor = void (*)(int);
 using SaveColor = void (*)(int);
 
 // The dialog opens on the stored colour, black when none is stored. The
-// choice is stored before it is shown: a store the file refuses leaves the
-// item with its error, told as every refused setting is, and the window
-// keeps the colour the next start will show.
+// choice is stored before it is shown: a store the file refuses shows
+// nothing, so the window keeps the colour the next start will show.
 void changeColor(StoredColor stored, ShowColor show, SaveColor save)
 {
     const int now = stored().value_or(0);
@@ -50,30 +66,36 @@ void changeColor(StoredColor stored, ShowColor show, SaveColor save)
 // Stored first, then shown, as the colours are.
 void changeScreenFonts()
 {
-    const std::optional<forms::FontChoice> chosen = chooseScreenFont();
-    if (!chosen)
-        return;
-    const settings::ScreenFont font{chosen->name, chosen->bold, chosen->italic, chosen->size};
-    settings::saveScreenFont(font);
-    showScreenFont(font);
+    changeOrTell(QStringLiteral("The screen fonts were not changed"), [] {
+        const std::optional<forms::FontChoice> chosen = chooseScreenFont();
+        if (!chosen)
+            return;
+        const settings::ScreenFont font{chosen->name, chosen->bold, chosen->italic, chosen->size};
+        settings::saveScreenFont(font);
+        showScreenFont(font);
+    });
 }
 
 // Stored first, then shown: the question window, when this loads it, takes
 // the stored style itself.
 void resetScreenFonts()
 {
-    settings::resetScreenFonts();
-    showScreenFont(settings::defaultScreenFont());
+    changeOrTell(QStringLiteral("The screen fonts were not reset"), [] {
+        settings::resetScreenFonts();
+        showScreenFont(settings::defaultScreenFont());
+    });
 }
 
 void changeFontColor()
 {
-    changeColor(&settings::fontColor, &showFontColor, &settings::saveFontColor);
+    changeOrTell(QStringLiteral("The font color was not changed"),
+                 [] { changeColor(&settings::fontColor, &showFontColor, &settings::saveFontColor); });
 }
 
 void changeCanvasColor()
 {
-    changeColor(&settings::canvasColor, &showCanvasColor, &settings::saveCanvasColor);
+    changeOrTell(QStringLiteral("The canvas color was not changed"),
+                 [] { changeColor(&settings::canvasColor, &showCanvasColor, &settings::saveCanvasColor); });
 }
 
 } // namespace appearance

@@ -90,7 +90,8 @@ private:
     // The option buttons come from their control library; without it the
     // places stay empty and the hub lists bank 1's titles only.
     void designBankOptions(QWidget& frame);
-    // The list holds the non-empty titles of the given banks (1 to 3), in order.
+    // The list holds the non-empty titles of the given banks (1 to 3), in
+    // order; a bank the file refuses leaves it as it was.
     void listBanks(std::initializer_list<int> banks);
     // The query of a chapter's questions, for the hub's cursor and the one
     // the question window keeps waiting.

@@ -9,14 +9,19 @@
 #include "editing/ContentsCalls.h"
 #include "editing/NewRecordNumbers.h"
 #include "editing/QuestionWindowCalls.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Quoting.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "questiondb/Cursors.h"
 #include "questionsets/QuestionSet.h"
 #include "settings/Markers.h"
+
+#include <functional>
 
 namespace editing {
 
@@ -29,15 +34,38 @@ void frmBank::Form_Load()
     });
 }
 
+// Every bank is read before the list changes, so a bank the file refuses
+// leaves it as it was.
 void frmBank::listBanks(std::initializer_list<int> banks)
 {
+    QStringList captions;
     for (int bank : banks) {
         for (const QString& caption : chapterCaptions(bank)) {
             if (!caption.isEmpty())
-                List1->addItem(caption);
+                captions.append(caption);
         }
     }
+    List1->clear();
+    for (const QString& caption : captions)
+        List1->addItem(caption);
 }
+
+namespace {
+
+// A bank option the file refuses (held by another program) is told in the
+// words of every refused step; the list keeps the chapters it showed.
+void listOrTell(const std::function<void()>& list)
+{
+    try {
+        list();
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(QStringLiteral("The chapters were not listed: %1 The list shows the chapters it showed.")
+                          .arg(forms::refusalReason(error)),
+                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+    }
+}
+
+} // namespace
 
 // The copy boxes follow the question the question window shows now; the
 // chapter, its number, the list and the picture tick stay as the user left them.
@@ -75,27 +103,23 @@ void frmBank::Form_Activate()
 // A click on the option already chosen lists its bank again, once.
 void frmBank::optTestBank1_Click()
 {
-    List1->clear();
-    listBanks({1});
+    listOrTell([&] { listBanks({1}); });
 }
 
 void frmBank::optTestBank2_Click()
 {
-    List1->clear();
-    listBanks({2});
+    listOrTell([&] { listBanks({2}); });
 }
 
 void frmBank::optTestBank3_Click()
 {
-    List1->clear();
-    listBanks({3});
+    listOrTell([&] { listBanks({3}); });
 }
 
 // A title that two banks share is listed twice.
 void frmBank::optBoth_Click()
 {
-    List1->clear();
-    listBanks({1, 2, 3});
+    listOrTell([&] { listBanks({1, 2, 3}); });
 }
 
 // The chapter's query waits in the question window's cursor, unrefreshed,

@@ -530,6 +530,29 @@ bool rewriteQuestions(frmMain& w, const std::function<std::vector<qint64>()>& li
     return true;
 }
 
+// What a refused renumbering tells, with the reason for %1.
+QString notRenumbered(const QString& numbers)
+{
+    return QStringLiteral("The questions were not renumbered: %1 Their ") + numbers + QStringLiteral(" are unchanged.");
+}
+
+// Whether the set shown may take `numbers`, as `wholeSet` reads it from the
+// file; else the box says why not. A read the file refuses (held by another
+// program) is told as a renumbering not done.
+bool mayNumber(const QString& numbers, const std::function<bool()>& wholeSet, const QString& onlyWhole)
+{
+    try {
+        if (wholeSet())
+            return true;
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(notRenumbered(numbers).arg(forms::refusalReason(error)), forms::vbOKOnly + forms::vbExclamation,
+                      speaks);
+        return false;
+    }
+    forms::msgBox(onlyWhole, forms::vbOKOnly + forms::vbInformation, speaks);
+    return false;
+}
+
 // `field` of the set's records becomes 1, 2, 3, ... in the set's order.
 void numberSet(frmMain& w, const QString& field, const QString& numbers)
 {
@@ -537,7 +560,7 @@ void numberSet(frmMain& w, const QString& field, const QString& numbers)
     rewriteQuestions(
         w, [&] { return records.keys(); },
         [&](std::span<const qint64> block, qint64 done) { records.numberRows(block, field, done + 1); },
-        QStringLiteral("The questions were not renumbered: %1 Their ") + numbers + QStringLiteral(" are unchanged."));
+        notRenumbered(numbers));
 }
 
 } // namespace
@@ -591,13 +614,13 @@ void frmMain::mnuRenumber_Click()
     if (!Data1->hasRecords())
         return;
     data::Recordset& records = Data1->recordset();
-    if (!records.holdsWholeTable()) {
-        forms::msgBox(QStringLiteral("Database numbers can only be renumbered while the entire test is shown, so that "
-                                     "no two questions share a number."),
-                      forms::vbOKOnly + forms::vbInformation, speaks);
+    const QString numbers = QStringLiteral("database numbers");
+    if (!mayNumber(
+            numbers, [&] { return records.holdsWholeTable(); },
+            QStringLiteral("Database numbers can only be renumbered while the entire test is shown, so that no "
+                           "two questions share a number.")))
         return;
-    }
-    numberSet(*this, QStringLiteral("Call"), QStringLiteral("database numbers"));
+    numberSet(*this, QStringLiteral("Call"), numbers);
 }
 
 // Question numbers tell a chapter's questions apart, so they are numbered
@@ -610,17 +633,19 @@ void frmMain::mnuReNumChap_Click()
     if (!Data1->hasRecords())
         return;
     data::Recordset& records = Data1->recordset();
-    std::vector<qint64> shown = records.keys();
-    const QVariant title = records.valueAt(0, QStringLiteral("Chapter"));
-    const std::vector<qint64> chapter = records.tableKeysWhere(QStringLiteral("Chapter"), title);
-    std::sort(shown.begin(), shown.end());
-    if (shown != chapter) {
-        forms::msgBox(QStringLiteral("Question numbers can only be renumbered while one whole chapter is shown, so "
-                                     "that no two questions of a chapter share a number."),
-                      forms::vbOKOnly + forms::vbInformation, speaks);
+    const QString numbers = QStringLiteral("question numbers");
+    const auto wholeChapter = [&] {
+        std::vector<qint64> shown = records.keys();
+        const QVariant title = records.valueAt(0, QStringLiteral("Chapter"));
+        const std::vector<qint64> chapter = records.tableKeysWhere(QStringLiteral("Chapter"), title);
+        std::sort(shown.begin(), shown.end());
+        return shown == chapter;
+    };
+    if (!mayNumber(numbers, wholeChapter,
+                   QStringLiteral("Question numbers can only be renumbered while one whole chapter is shown, so that "
+                                  "no two questions of a chapter share a number.")))
         return;
-    }
-    numberSet(*this, QStringLiteral("QNUM"), QStringLiteral("question numbers"));
+    numberSet(*this, QStringLiteral("QNUM"), numbers);
 }
 
 } // namespace questionwindow

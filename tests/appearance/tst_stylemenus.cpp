@@ -21,7 +21,7 @@ using testsupport::queryValue;
 
 namespace {
 
-enum class Item { Fonts, FontColor, Canvas };
+enum class Item { Fonts, FontColor, Canvas, ResetFonts };
 
 // Font name, bold, italic, size, font colour, canvas colour: what the six
 // text-style fields hold, in the window or in the file.
@@ -90,6 +90,7 @@ class tst_StyleMenus : public QObject {
         case Item::Fonts: contents.mnuChangeFonts->trigger(); break;
         case Item::FontColor: contents.mnuChangeFontColor->trigger(); break;
         case Item::Canvas: contents.mnuChangeCanvas->trigger(); break;
+        case Item::ResetFonts: contents.mnuResetFonts->trigger(); break;
         }
     }
     static std::vector<forms::TextBox*> textBoxes(frmMain& w)
@@ -276,60 +277,81 @@ private slots:
         verifyNoBoxes();
     }
 
-    // A choice the file will not take is not shown either: the item fails
-    // with the file's error, which the program tells as it tells every
-    // refused setting, and the window keeps the look the file still holds,
-    // so what the user sees is what the next start shows.
+    // A choice the file will not take is not shown either: a box tells, in
+    // the words of every refused step, that it was not stored and why, and
+    // the window keeps the look the file still holds, so what the user sees
+    // is what the next start shows. A file held by another program may
+    // refuse the read the dialog opens on, too: then no dialog is shown.
     void aRefusedStoreShowsNothing_data()
     {
         QTest::addColumn<Item>("item");
-        QTest::addColumn<bool>("locked"); // by another program; else the file refuses the row
-        QTest::addColumn<bool>("shown");  // the question window on show; else loaded and hidden
-        for (const bool locked : {true, false}) {
-            const char* why = locked ? "locked" : "refused";
-            QTest::addRow("fonts, %s", why) << Item::Fonts << locked << true;
-            QTest::addRow("font colour, %s", why) << Item::FontColor << locked << true;
-            QTest::addRow("canvas, %s", why) << Item::Canvas << locked << true;
-        }
-        QTest::newRow("canvas, locked, window hidden") << Item::Canvas << true << false;
+        QTest::addColumn<QString>("hold"); // "exclusive" or "reserved" by another program; else the file refuses the row
+        QTest::addColumn<bool>("shown");   // the question window on show; else loaded and hidden
+        QTest::addColumn<QString>("notDone");
+        const std::pair<Item, const char*> items[] = {{Item::Fonts, "The screen fonts were not changed"},
+                                                      {Item::FontColor, "The font color was not changed"},
+                                                      {Item::Canvas, "The canvas color was not changed"},
+                                                      {Item::ResetFonts, "The screen fonts were not reset"}};
+        for (const char* hold : {"exclusive", "reserved", "refused"})
+            for (const auto& [item, notDone] : items)
+                QTest::addRow("%s, %s", notDone, hold) << item << QString::fromLatin1(hold) << true
+                                                       << QString::fromLatin1(notDone);
+        QTest::newRow("canvas, exclusive, window hidden")
+            << Item::Canvas << QStringLiteral("exclusive") << false << QStringLiteral("The canvas color was not changed");
     }
     void aRefusedStoreShowsNothing()
     {
         QFETCH(Item, item);
-        QFETCH(bool, locked);
+        QFETCH(QString, hold);
         QFETCH(bool, shown);
+        QFETCH(QString, notDone);
         storeStartingStyle();
-        form<frmContents>(); // the menu's window, loaded before the file is locked
+        form<frmContents>(); // the menu's window, loaded before the file is held
         auto& w = form<frmMain>();
         if (shown)
             w.Show();
         const QStringList fieldsBefore = storedFields();
         const QStringList lookBefore = lookOf(w);
         std::optional<testsupport::RawDatabase> otherProgram;
-        if (locked) {
-            otherProgram.emplace(fixture->databasePath(), testsupport::RawDatabase::Access::ReadWrite);
-            otherProgram->execute("BEGIN EXCLUSIVE");
-        } else {
+        if (hold == QLatin1String("refused")) {
             testsupport::executeSql(fixture->databasePath(),
                                     "CREATE TRIGGER refuse BEFORE UPDATE ON Table11 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        } else {
+            otherProgram.emplace(fixture->databasePath(), testsupport::RawDatabase::Access::ReadWrite);
+            otherProgram->execute(hold == QLatin1String("exclusive") ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
         }
         if (item == Item::Fonts)
             fixture->boxes.chooseFont({QStringLiteral("DejaVu Serif"), 14, true, false});
-        else
+        else if (item != Item::ResetFonts)
             fixture->boxes.chooseColor(0xFF0000);
+        fixture->boxes.answer(forms::vbOK);
 
         try {
             run(item);
-            QFAIL("the refused store was passed over");
         } catch (const platform::RuntimeError& error) {
-            if (locked)
-                QCOMPARE(error.number(), platform::errors::locked.number);
+            QFAIL(qPrintable(QStringLiteral("a bare run-time error %1: %2").arg(error.number()).arg(error.description())));
         }
 
         otherProgram.reset();
         QCOMPARE(storedFields(), fieldsBefore);
         QCOMPARE(lookOf(w), lookBefore);
         QCOMPARE(w.isVisible(), shown);
+        const forms::ShownBox told = fixture->boxes.shown().last();
+        QCOMPARE(told.kind, forms::ShownBox::Kind::Message);
+        QVERIFY2(told.text.startsWith(notDone + QStringLiteral(": ")), qPrintable(told.text));
+        QVERIFY2(told.text.endsWith(QStringLiteral(" The questions keep the look they had.")), qPrintable(told.text));
+        if (hold != QLatin1String("refused"))
+            QVERIFY2(told.text.contains(QLatin1String("in use by another program")), qPrintable(told.text));
+        QCOMPARE(told.title, QStringLiteral("Brisolt Speaks"));
+        QCOMPARE(told.icon, int(forms::vbExclamation));
+        // The item can be given again once the file is free.
+        if (hold != QLatin1String("refused") && (item == Item::Fonts || item == Item::ResetFonts)) {
+            if (item == Item::Fonts)
+                fixture->boxes.chooseFont({QStringLiteral("DejaVu Serif"), 14, true, false});
+            run(item);
+            QCOMPARE(w.txtNotes->fontName(),
+                     item == Item::Fonts ? QStringLiteral("DejaVu Serif") : QStringLiteral("MS Sans Serif"));
+        }
         verifyNoBoxes();
     }
 

@@ -16,6 +16,7 @@
 #include "editing/frmBank.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Persist.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Recordset.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Frame.h"
@@ -31,6 +32,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <optional>
 
 using namespace com;
 using editing::frmBank;
@@ -203,6 +206,36 @@ private slots:
             QTest::mouseClick(host->controlWindow(), Qt::LeftButton, {}, QPoint(8, host->height() / 2));
             QCOMPARE(listed(hub), expected);
         }
+    }
+
+    // A bank the file refuses, held by another program, is told in words,
+    // not as a bare run-time error, and the list keeps the chapters it
+    // showed; once the file is free the same option lists every bank whole.
+    void aHeldBankKeepsTheListAndTellsWhy()
+    {
+        frmBank& hub = transportFrom(testsupport::sample::hose, 0);
+        const QStringList before = listed(hub);
+        QVERIFY(!before.isEmpty());
+        std::optional<testsupport::RawDatabase> otherProgram;
+        otherProgram.emplace(db(), testsupport::RawDatabase::Access::ReadWrite);
+        otherProgram->execute("BEGIN EXCLUSIVE");
+        fixture->boxes.answer(forms::vbOK);
+        try {
+            hub.optBoth_Click();
+        } catch (const platform::RuntimeError& error) {
+            QFAIL(qPrintable(QStringLiteral("a bare run-time error %1: %2").arg(error.number()).arg(error.description())));
+        }
+        otherProgram.reset();
+        QCOMPARE(listed(hub), before);
+        QVERIFY(fixture->boxes.ok());
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        const forms::ShownBox told = fixture->boxes.shown().first();
+        QVERIFY2(told.text.startsWith(QLatin1String("The chapters were not listed: ")), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QLatin1String("in use by another program")), qPrintable(told.text));
+        QCOMPARE(told.title, QStringLiteral("Brisolt Speaks"));
+
+        hub.optBoth_Click();
+        QCOMPARE(listed(hub), bankTitles(1) + bankTitles(2) + bankTitles(3));
     }
 
     // The four options are one group on screen: a click selects one and

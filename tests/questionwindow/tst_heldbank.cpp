@@ -434,12 +434,6 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault knownFaults[] = {
-    {"Re-Number Chapter Numbers, held exclusive", Check::Bare, "Re-Number refused gives a bare run-time error"},
-    {"Hub: Show Both Banks, held exclusive", Check::Bare, "the hub's bank choice refused gives a bare run-time error"},
-    {"Change Screen Fonts, held", Check::Bare, "the font chooser refused gives a bare run-time error"},
-    {"Reset Screen Fonts, held", Check::Bare, "Reset Screen Fonts refused gives a bare run-time error"},
-    {"Change Font Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
-    {"Change Canvas Color, held", Check::Bare, "the colour chooser refused gives a bare run-time error"},
     {"Hub: Transport Question, held by", Check::Window,
      "Transport refused by a held bank leaves the question window on a pending copy in a set of its own"},
 };

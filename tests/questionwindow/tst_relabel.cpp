@@ -5,6 +5,7 @@
 #include "support/SampleChapters.h"
 
 #include "editing/BlockPass.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Quoting.h"
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
@@ -357,6 +358,56 @@ private slots:
         QCOMPARE(bankColumn(db(), field), before);
         QCOMPARE(w.Data1->recordset().absolutePosition(), 0);
         QCOMPARE(w.txtChapter->text(), chapterOf(w.txtReturn->text().toInt()));
+    }
+
+    // With the bank held by another program, each step says in words that
+    // it was not done and why, never as a bare run-time error; the bank and
+    // the record shown stay as they were. Held exclusive, even the reads
+    // that choose the questions are refused.
+    void aHeldBankIsToldInWords_data()
+    {
+        QTest::addColumn<Menu>("menu");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("exclusive");
+        for (const bool exclusive : {true, false}) {
+            const char* hold = exclusive ? "held exclusive" : "held for writing";
+            QTest::addRow("database numbers, %s", hold) << Menu::Calls << "Call" << exclusive;
+            QTest::addRow("chapter numbers, %s", hold) << Menu::ChapterNumbers << "QNUM" << exclusive;
+            QTest::addRow("relabel, %s", hold) << Menu::Relabel << "Chapter" << exclusive;
+        }
+    }
+    void aHeldBankIsToldInWords()
+    {
+        QFETCH(Menu, menu);
+        QFETCH(QString, field);
+        QFETCH(bool, exclusive);
+        const QStringList before = bankColumn(db(), field);
+        auto& w = menu == Menu::Calls ? openWholeBank() : fixture->openChapter(QStringLiteral("Fire Hose"));
+        w.cmdNext->click();
+        const QString shown = w.txtReturn->text();
+        std::optional<testsupport::RawDatabase> otherProgram;
+        otherProgram.emplace(db(), testsupport::RawDatabase::Access::ReadWrite);
+        otherProgram->execute(exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+        if (menu == Menu::Relabel) {
+            fixture->boxes.answer(forms::vbYes);
+            fixture->boxes.answer(QStringLiteral("Renamed"));
+        }
+        fixture->boxes.answer(forms::vbOK);
+        try {
+            run(w, menu);
+        } catch (const platform::RuntimeError& error) {
+            QFAIL(qPrintable(QStringLiteral("a bare run-time error %1: %2").arg(error.number()).arg(error.description())));
+        }
+        otherProgram.reset();
+        fixture->verifyNoBoxes();
+        const forms::ShownBox failure = fixture->boxes.shown().last();
+        QVERIFY2(failure.text.startsWith(menu == Menu::Relabel ? "The chapter title was not changed: "
+                                                               : "The questions were not renumbered: "),
+                 qPrintable(failure.text));
+        QVERIFY2(failure.text.contains(QLatin1String("in use by another program")), qPrintable(failure.text));
+        QCOMPARE(failure.title, QStringLiteral("Brisolt Speaks"));
+        QCOMPARE(bankColumn(db(), field), before);
+        QCOMPARE(w.txtReturn->text(), shown);
     }
 
     // On a long pass the progress bar moves while the pass runs and the
