@@ -19,6 +19,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/hosting/ControlLibraries.h"
 #include "platform/forms/TextBox.h"
@@ -271,6 +272,26 @@ void pickListed(forms::ListBox& list, int index)
     if (index < list.listCount())
         list.setListIndex(index);
 }
+// Questions answered wrongly and moved past with the bank free: the score
+// board counts them and their rows keep the wrong and drill marks.
+void answerWrongly(frmMain& w, int questions)
+{
+    forms::OptionButton* options[] = {w.optA, w.optB, w.optC, w.optD};
+    for (int i = 0; i < questions; ++i) {
+        options[w.txtAnswer->text() == QLatin1String("A") ? 1 : 0]->click();
+        press(*w.cmdAnswer);
+        w.cmdNext->click();
+    }
+}
+// A session saved with the bank free, loaded again, and its board changed
+// since: a refused save must not leave that board to a later store.
+void sessionLoadedThenAnswered(QuestionWindowFixture& f, frmMain& w)
+{
+    f.boxes.answer(forms::vbYes);
+    menu(w.mnuSaveThisSession);
+    menu(w.mnuLastSession);
+    answerWrongly(w, 1);
+}
 
 const std::vector<Command>& commands()
 {
@@ -338,6 +359,12 @@ const std::vector<Command>& commands()
         // ---- The toolbar -----------------------------------------------------------
         {"Toolbar New", [](F&, frmMain& w) { w.tbToolBar_ButtonClick(QStringLiteral("New")); }, yes()},
         {"Toolbar Find", [](F&, frmMain& w) { w.tbToolBar_ButtonClick(QStringLiteral("Find")); }, typed("fire")},
+        // ---- Commands given on marks and picks made first ---------------------------------
+        {"Clear Elephant Mode Memory, drill marks made", [](F&, frmMain& w) { menu(w.mnuMemory); }, yes(),
+         [](F&, frmMain& w) { answerWrongly(w, 2); }},
+        {"Save This Session, loaded then answered", [](F&, frmMain& w) { menu(w.mnuSaveThisSession); }, {},
+         sessionLoadedThenAnswered},
+        {"Next, a pick made", [](F&, frmMain& w) { w.cmdNext->click(); }, {}, [](F&, frmMain& w) { w.optC->click(); }},
         // ---- The windows it opens ------------------------------------------------------
         {"Enter User Information", [](F&, frmMain& w) { menu(w.mnuUser); }},
         {"Build Test Package", [](F&, frmMain& w) { menu(w.mnuBuild); }},
@@ -465,7 +492,7 @@ const KnownFault knownFaults[] = {
     {"Build Test Package, held exclusive", Check::Window,
      "the package window opened on a held bank shows empty settings"},
     {"Hub: Transport Question, held by", Check::Window,
-     "Transport refused by a held bank leaves the question window on a pending copy in a set of its own"},
+     "Transport refused by a held bank leaves the question window on the set's first question, not the one shown"},
     {"Terminology: Get, held exclusive", Check::Told,
      "a term looked up on a held bank shows no meaning and says nothing of why"},
     {"Terminology: Get, held exclusive", Check::Window, "a term looked up on a held bank shows an empty meaning"},
