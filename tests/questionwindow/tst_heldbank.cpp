@@ -491,8 +491,6 @@ const KnownFault knownFaults[] = {
      "the package window opened on a held bank shows empty settings and says nothing of why"},
     {"Build Test Package, held exclusive", Check::Window,
      "the package window opened on a held bank shows empty settings"},
-    {"Hub: Transport Question, held by", Check::Window,
-     "Transport refused by a held bank leaves the question window on the set's first question, not the one shown"},
     {"Terminology: Get, held exclusive", Check::Told,
      "a term looked up on a held bank shows no meaning and says nothing of why"},
     {"Terminology: Get, held exclusive", Check::Window, "a term looked up on a held bank shows an empty meaning"},
