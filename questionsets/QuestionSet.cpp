@@ -138,6 +138,7 @@ std::vector<QuestionSet::Row> QuestionSet::rows(const QStringList& fields) const
 QuestionSet::Shown QuestionSet::shown() const
 {
     Shown now{recordSource(),
+              parts_.cursor->hasRecordset() ? parts_.cursor->openSource() : QString(),
               parts_.marker->text(),
               parts_.count->text(),
               parts_.lastMark->text(),
@@ -158,8 +159,12 @@ void QuestionSet::putBack(const Shown& before)
     setCaption(before.caption);
     review_ = before.review;
     try {
-        if (!parts_.cursor->hasRecordset() || recordSource() != before.source)
-            setQuery(before.source);
+        // The set that was read is read again, and a source that waited
+        // unread beside it (the hub's chapter) waits again.
+        const QString read = before.openSource.isEmpty() ? before.source : before.openSource;
+        if (!parts_.cursor->hasRecordset() || parts_.cursor->openSource() != read)
+            setQuery(read);
+        parts_.cursor->setRecordSource(before.source);
         // A walk the refusal stopped halfway goes back to the record shown.
         data::Recordset& records = parts_.cursor->recordset();
         if (before.place >= 0 && records.absolutePosition() != before.place) {

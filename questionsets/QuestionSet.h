@@ -124,6 +124,7 @@ public:
     // the set it had, whole, rather than between two sets.
     struct Shown {
         QString source;
+        QString openSource; // the set read; `source` may wait unread beside it
         QString marker;
         QString count;
         QString lastMark;

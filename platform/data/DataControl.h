@@ -46,6 +46,8 @@ public:
 
     QString recordSource() const { return recordSource_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
+    // The source of the set open now; a source set since waits for refresh.
+    QString openSource() const { return openSource_; }
 
     // Stores pending bound changes (validation action 10), closes the old
     // set, opens the new one on its first row or on none, shows the bound

@@ -444,12 +444,20 @@ private slots:
         QVERIFY(fixture->boxes.ok());
     }
 
-    // A transport refused while another program stores into the bank is
-    // told in words; no copy is added nor left waiting, and the question
-    // window keeps its set. Once the bank is free, Cancel stores nothing and
-    // Transport stores one copy.
+    // A transport refused while another program stores into the bank, or
+    // reads it so that the copy cannot be committed, is told in words; no
+    // copy is added nor left waiting, and the question window keeps its set
+    // and the question shown. Once the bank is free, Cancel stores nothing
+    // and Transport stores one copy.
+    void aRefusedTransportAddsNothing_data()
+    {
+        QTest::addColumn<int>("holds");
+        QTest::newRow("another program storing") << int(testsupport::OtherProgramStoring::Holds::Store);
+        QTest::newRow("another program reading") << int(testsupport::OtherProgramStoring::Holds::Read);
+    }
     void aRefusedTransportAddsNothing()
     {
+        QFETCH(int, holds);
         const QString captains = testsupport::sample::captains;
         const QString numbersOf =
             QStringLiteral("SELECT QNUM FROM table1 WHERE Chapter = 'Captain''s Duties' ORDER BY rowid");
@@ -461,11 +469,11 @@ private slots:
         const int before = testsupport::queryValue(db(), bank).toInt();
         const auto look = [&w] {
             return QStringList{w.Data1->recordSource(), QString::number(w.Data1->recordset().recordCount()), w.txtQ->text(),
-                               w.txtCall->text()};
+                               w.txtCall->text(), w.txtQuestion->text()};
         };
         const QStringList shown = look();
         {
-            testsupport::OtherProgramStoring other(db());
+            testsupport::OtherProgramStoring other(db(), testsupport::OtherProgramStoring::Holds(holds));
             fixture->boxes.answer(forms::vbOK);
             hub.Command1_Click();
             QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));

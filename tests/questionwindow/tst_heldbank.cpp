@@ -26,6 +26,7 @@
 #include "platform/forms/FileListBox.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/hosting/ControlLibraries.h"
@@ -255,6 +256,26 @@ void pickListed(forms::ListBox& list, int index)
     if (index < list.listCount())
         list.setListIndex(index);
 }
+// Questions answered wrongly and moved past with the bank free: the score
+// board counts them and their rows keep the wrong and drill marks.
+void answerWrongly(frmMain& w, int questions)
+{
+    forms::OptionButton* options[] = {w.optA, w.optB, w.optC, w.optD};
+    for (int i = 0; i < questions; ++i) {
+        options[w.txtAnswer->text() == QLatin1String("A") ? 1 : 0]->click();
+        press(*w.cmdAnswer);
+        w.cmdNext->click();
+    }
+}
+// A session saved with the bank free, loaded again, and its board changed
+// since: a refused save must not leave that board to a later store.
+void sessionLoadedThenAnswered(QuestionWindowFixture& f, frmMain& w)
+{
+    f.boxes.answer(forms::vbYes);
+    menu(w.mnuSaveThisSession);
+    menu(w.mnuLastSession);
+    answerWrongly(w, 1);
+}
 
 const std::vector<Command>& commands()
 {
@@ -322,6 +343,12 @@ const std::vector<Command>& commands()
         // ---- The toolbar -----------------------------------------------------------
         {"Toolbar New", [](F&, frmMain& w) { w.tbToolBar_ButtonClick(QStringLiteral("New")); }, yes()},
         {"Toolbar Find", [](F&, frmMain& w) { w.tbToolBar_ButtonClick(QStringLiteral("Find")); }, typed("fire")},
+        // ---- Commands given on marks and picks made first ---------------------------------
+        {"Clear Elephant Mode Memory, drill marks made", [](F&, frmMain& w) { menu(w.mnuMemory); }, yes(),
+         [](F&, frmMain& w) { answerWrongly(w, 2); }},
+        {"Save This Session, loaded then answered", [](F&, frmMain& w) { menu(w.mnuSaveThisSession); }, {},
+         sessionLoadedThenAnswered},
+        {"Next, a pick made", [](F&, frmMain& w) { w.cmdNext->click(); }, {}, [](F&, frmMain& w) { w.optC->click(); }},
         // ---- The windows it opens ------------------------------------------------------
         {"Enter User Information", [](F&, frmMain& w) { menu(w.mnuUser); }},
         {"Build Test Package", [](F&, frmMain& w) { menu(w.mnuBuild); }},
@@ -422,26 +449,6 @@ const std::vector<Command>& commands()
          [](forms::ScriptedDialogs& boxes) { boxes.chooseColor(0x00FF00); }, on<frmContents>([](frmContents&) {})},
     };
     return table;
-}
-
-// The faults the program has today, each where the sweep meets it: a row
-// fails at its check until the fault is mended, and then passes unexpectedly,
-// which says that its line here goes.
-enum class Check { Bare, Told, Window, Bank, End };
-struct KnownFault {
-    const char* row; // the start of the data tag
-    Check check;
-    const char* fault;
-};
-const KnownFault knownFaults[] = {
-    {"Hub: Transport Question, held by", Check::Window,
-     "Transport refused by a held bank leaves the question window on a pending copy in a set of its own"},
-};
-void expectFault(const QString& tag, Check check)
-{
-    for (const KnownFault& known : knownFaults)
-        if (known.check == check && tag.startsWith(QLatin1String(known.row)))
-            QEXPECT_FAIL("", known.fault, Continue);
 }
 
 // What a command left: the window after it, and the bank once Next and End ran.
@@ -588,9 +595,7 @@ private slots:
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
 
         // 1. Told, or whole; never a run-time error reaching the user bare.
-        expectFault(tag, Check::Bare);
         QVERIFY2(bareError.isEmpty(), qPrintable(bareError));
-        expectFault(tag, Check::Told);
         QVERIFY2(completed || !told.isEmpty(),
                  qPrintable(QStringLiteral("neither refused in a box nor done whole; boxes: ") +
                             [&] {
@@ -601,7 +606,6 @@ private slots:
                             }() + QStringLiteral("\nthe window against the whole step's:\n") +
                             differences(whole.window, after)));
         // 3. The window as before, or as after the whole step.
-        expectFault(tag, Check::Window);
         QVERIFY2(completed || after == before || (!told.isEmpty() && sameButUnread(before, after)),
                  qPrintable(QStringLiteral("refused, the window changed:\n") + differences(before, after)));
 
@@ -610,7 +614,6 @@ private slots:
         nextAndEnd(f, w);
         const QStringList& expected = completed ? whole.bank : untouched(c);
         const QStringList bank = bankRows(f.databasePath());
-        expectFault(tag, Check::Bank);
         QVERIFY2(bank == expected, qPrintable(QStringLiteral("the bank differs from %1:\n")
                                                   .arg(completed ? QStringLiteral("the whole step's")
                                                                  : QStringLiteral("Next and End alone"))
@@ -681,7 +684,6 @@ private slots:
                 QVERIFY2(line.contains(QLatin1String("Table5: ")), qPrintable(line));
             return;
         }
-        expectFault(QString::fromLatin1(QTest::currentDataTag()), Check::End);
         QVERIFY2(bank == pristine, qPrintable(QStringLiteral("the end stored what nobody saved:\n") +
                                               differences(pristine, bank)));
     }
