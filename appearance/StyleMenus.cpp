@@ -38,9 +38,7 @@ void changeOrTell(const QString& notDone, const std::function<void()>& item)
     try {
         item();
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(
-            QStringLiteral("%1: %2 The questions keep the look they had.").arg(notDone, forms::refusalReason(error)),
-            forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        forms::tellRefused(notDone, error, QStringLiteral("The questions keep the look they had."));
     }
 }
 

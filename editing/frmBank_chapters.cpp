@@ -59,9 +59,8 @@ void listOrTell(const std::function<void()>& list)
     try {
         list();
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("The chapters were not listed: %1 The list shows the chapters it showed.")
-                          .arg(forms::refusalReason(error)),
-                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        forms::tellRefused(QStringLiteral("The chapters were not listed"), error,
+                           QStringLiteral("The list shows the chapters it showed."));
     }
 }
 

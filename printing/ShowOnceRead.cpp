@@ -12,8 +12,7 @@ bool showOnceRead(forms::Form& window, const QString& notDone, const std::functi
     try {
         read();
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("%1: %2").arg(notDone, forms::refusalReason(error)),
-                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+        forms::tellRefused(notDone, error, {}, QStringLiteral("Brisolt Software"));
         window.Unload();
         return false;
     }

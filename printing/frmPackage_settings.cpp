@@ -144,10 +144,9 @@ void frmPackage::RefusalPause_Timer()
         Data1->updateRecord();
         refused_ = false;
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("The print settings could not be saved: %1 They stay in their boxes and are "
-                                     "saved with the next change.")
-                          .arg(forms::refusalReason(error)),
-                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Not So Fast!"));
+        forms::tellRefused(QStringLiteral("The print settings could not be saved"), error,
+                           QStringLiteral("They stay in their boxes and are saved with the next change."),
+                           QStringLiteral("Not So Fast!"));
     }
 }
 

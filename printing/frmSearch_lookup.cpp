@@ -49,9 +49,8 @@ void frmSearch::cmdGet_Click()
             if (lookupRefused_)
                 return;
             lookupRefused_ = true;
-            forms::msgBox(QStringLiteral("The term could not be looked up: %1 The meaning shown stays as it was.")
-                              .arg(forms::refusalReason(error)),
-                          forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+            forms::tellRefused(QStringLiteral("The term could not be looked up"), error,
+                               QStringLiteral("The meaning shown stays as it was."));
         }
     });
 }

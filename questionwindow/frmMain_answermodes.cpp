@@ -195,9 +195,9 @@ bool frmMain::storeAnswerMode(settings::AnswerMode mode)
         return true;
     } catch (const platform::RuntimeError& error) {
         const QString shown = Status->panel(markers::statePanel)->text();
-        forms::msgBox(QStringLiteral("The answer mode was not changed: %1 The answer mode stays %2.")
-                          .arg(forms::refusalReason(error), shown.isEmpty() ? QStringLiteral("as it was") : shown),
-                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        forms::tellRefused(
+            QStringLiteral("The answer mode was not changed"), error,
+            QStringLiteral("The answer mode stays %1.").arg(shown.isEmpty() ? QStringLiteral("as it was") : shown));
         return false;
     }
 }

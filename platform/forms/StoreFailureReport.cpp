@@ -58,4 +58,13 @@ QString refusalReason(const platform::RuntimeError& error)
     return error.description();
 }
 
+void tellRefused(const QString& notDone, const platform::RuntimeError& error, const QString& stays,
+                 const QString& title)
+{
+    QString text = QStringLiteral("%1: %2").arg(notDone, refusalReason(error));
+    if (!stays.isEmpty())
+        text += QLatin1Char(' ') + stays;
+    msgBox(text, vbOKOnly | vbExclamation, title);
+}
+
 } // namespace forms

@@ -27,4 +27,9 @@ void reportReadRefusal(int number, const QString& description);
 // refused a read or a store.
 QString refusalReason(const platform::RuntimeError& error);
 
+// Tells in a box that a step the file refused was not done: "<notDone>: <why>
+// <stays>", the reason in the words of refusalReason.
+void tellRefused(const QString& notDone, const platform::RuntimeError& error, const QString& stays = {},
+                 const QString& title = QStringLiteral("Brisolt Speaks"));
+
 } // namespace forms
