@@ -93,11 +93,17 @@ private:
     // The list holds the non-empty titles of the given banks (1 to 3), in
     // order; a bank the file refuses leaves it as it was.
     void listBanks(std::initializer_list<int> banks);
+    // A bank option's Click: its banks listed, or, refused by the file, the
+    // choice put back on the option whose chapters the list still shows.
+    void listFor(hosting::ControlHost* option, std::initializer_list<int> banks);
     // The query of a chapter's questions, for the hub's cursor and the one
     // the question window keeps waiting.
     static QString hubChapterQuery(const QString& chapter);
     // The question numbers the chapter's questions hold, in stored order.
     QStringList chapterNumbers(const QString& chapter);
+
+    hosting::ControlHost* listedBy_ = nullptr; // the option the list follows; none as the hub opens
+    bool puttingBack_ = false;                 // a choice put back lists nothing
 };
 
 } // namespace editing

@@ -9,6 +9,7 @@
 #include "editing/ContentsCalls.h"
 #include "editing/NewRecordNumbers.h"
 #include "editing/QuestionWindowCalls.h"
+#include "platform/com/Dispatch.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Quoting.h"
 #include "platform/forms/Appearance.h"
@@ -17,11 +18,12 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/StoreFailureReport.h"
+#include "platform/hosting/ControlHost.h"
 #include "questiondb/Cursors.h"
 #include "questionsets/QuestionSet.h"
 #include "settings/Markers.h"
 
-#include <functional>
+#include <QScopedValueRollback>
 
 namespace editing {
 
@@ -50,21 +52,28 @@ void frmBank::listBanks(std::initializer_list<int> banks)
         List1->addItem(caption);
 }
 
-namespace {
-
 // A bank option the file refuses (held by another program) is told in the
-// words of every refused step; the list keeps the chapters it showed.
-void listOrTell(const std::function<void()>& list)
+// words of every refused step, and the option shown chosen goes back to the
+// one whose chapters the list keeps: putting it back selects it, which runs
+// its Click, so that Click lists nothing.
+void frmBank::listFor(hosting::ControlHost* option, std::initializer_list<int> banks)
 {
+    if (puttingBack_)
+        return;
     try {
-        list();
+        listBanks(banks);
+        listedBy_ = option;
     } catch (const platform::RuntimeError& error) {
+        {
+            const QScopedValueRollback putting(puttingBack_, true);
+            hosting::ControlHost* back = listedBy_ ? listedBy_ : option;
+            if (back && back->object())
+                com::putProperty(back->object(), QStringLiteral("Value"), com::Variant::i2(listedBy_ ? 1 : 0));
+        }
         forms::tellRefused(QStringLiteral("The chapters were not listed"), error,
                            QStringLiteral("The list shows the chapters it showed."));
     }
 }
-
-} // namespace
 
 // The copy boxes follow the question the question window shows now; the
 // chapter, its number, the list and the picture tick stay as the user left them.
@@ -102,23 +111,23 @@ void frmBank::Form_Activate()
 // A click on the option already chosen lists its bank again, once.
 void frmBank::optTestBank1_Click()
 {
-    listOrTell([&] { listBanks({1}); });
+    listFor(optTestBank1, {1});
 }
 
 void frmBank::optTestBank2_Click()
 {
-    listOrTell([&] { listBanks({2}); });
+    listFor(optTestBank2, {2});
 }
 
 void frmBank::optTestBank3_Click()
 {
-    listOrTell([&] { listBanks({3}); });
+    listFor(optTestBank3, {3});
 }
 
 // A title that two banks share is listed twice.
 void frmBank::optBoth_Click()
 {
-    listOrTell([&] { listBanks({1, 2, 3}); });
+    listFor(optBoth, {1, 2, 3});
 }
 
 // The chapter's query waits in the question window's cursor, unrefreshed,

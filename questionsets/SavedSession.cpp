@@ -3,6 +3,7 @@
 
 #include "questionsets/SetMenus.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/Transaction.h"
@@ -35,11 +36,18 @@ void replaceSavedSession(QuestionSet& set, data::DataControl& session, const Ses
     columns.push_back({QStringLiteral("Score"), QVariant(counters.score)});
     columns.push_back({QStringLiteral("Total"), QVariant(counters.total)});
 
-    data::Recordset& records = set.cursor().recordset();
+    data::DataControl& cursor = set.cursor();
+    data::Recordset& records = cursor.recordset();
     const bool empty = records.recordCount() == 0;
-    // Leaving the record on screen stores its marks, so the saved copy has them.
-    if (!empty)
-        records.moveFirst();
+    // The marks given the question shown are stored first, as leaving it
+    // would store them, so the saved copy has them. Marks the bank did not
+    // take stay kept for a later store, and the session is not saved
+    // without them.
+    if (!empty) {
+        cursor.storePending(data::ValidateAction::MoveFirst);
+        if (cursor.hasWaitingChanges())
+            throw platform::errors::locked();
+    }
     data::Recordset& saved = session.recordset();
     try {
         data::Transaction saving(saved);
@@ -55,6 +63,10 @@ void replaceSavedSession(QuestionSet& set, data::DataControl& session, const Ses
     // The cursor stands on the new session's first row, where a later load
     // finds the counters.
     session.refresh();
+    // The run saved goes on from its first question; a refused save leaves
+    // the window where it stood.
+    if (!empty)
+        records.moveFirst();
 }
 
 } // namespace questionsets

@@ -45,6 +45,38 @@ namespace {
 
 const QString noChapter = QStringLiteral("Select Chapter From List Below");
 
+const QStringList& optionNames()
+{
+    static const QStringList names{"optTestBank1", "optTestBank2", "optTestBank3", "optBoth"};
+    return names;
+}
+// The hub's four bank options, or none when one of them has no control.
+QList<hosting::ControlHost*> options(frmBank& hub)
+{
+    QList<hosting::ControlHost*> hosts;
+    for (const QString& name : optionNames()) {
+        auto* host = hub.findChild<hosting::ControlHost*>(name);
+        if (!host || !host->controlWindow())
+            return {};
+        hosts << host;
+    }
+    return hosts;
+}
+QStringList selectedOptions(frmBank& hub)
+{
+    QStringList on;
+    const QList<hosting::ControlHost*> hosts = options(hub);
+    for (int i = 0; i < hosts.size(); ++i) {
+        Variant value;
+        getProperty(hosts[i]->object(), QStringLiteral("Value"), &value);
+        bool ticked = false;
+        value.toBool(&ticked);
+        if (ticked)
+            on << optionNames()[i];
+    }
+    return on;
+}
+
 // The option button as the hub's design keeps it: its caption, BoxSize 13,
 // Group 0 and a white fill, the rest as a new button has it.
 QByteArray designedOption(Dispatch* button, const QString& caption)
@@ -238,6 +270,46 @@ private slots:
         QCOMPARE(listed(hub), bankTitles(1) + bankTitles(2) + bankTitles(3));
     }
 
+    // A bank option refused by a held bank puts the choice back where the
+    // list still is: the option shown chosen always names the chapters listed.
+    void aRefusedBankOptionPutsTheChoiceBack_data()
+    {
+        QTest::addColumn<int>("chosenFirst"); // -1: none, as the hub opens
+        QTest::newRow("none chosen yet") << -1;
+        QTest::newRow("bank 2 chosen") << 1;
+    }
+    void aRefusedBankOptionPutsTheChoiceBack()
+    {
+        QFETCH(int, chosenFirst);
+        frmBank& hub = transportFrom(testsupport::sample::hose, 0);
+        hub.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hub));
+        const QList<hosting::ControlHost*> hosts = options(hub);
+        QVERIFY(!hosts.isEmpty());
+        auto click = [&](int i) {
+            QTest::mouseClick(hosts[i]->controlWindow(), Qt::LeftButton, {}, QPoint(8, hosts[i]->height() / 2));
+        };
+        if (chosenFirst >= 0)
+            click(chosenFirst);
+        const QStringList chosen = selectedOptions(hub);
+        const QStringList before = listed(hub);
+
+        std::optional<testsupport::RawDatabase> otherProgram;
+        otherProgram.emplace(db(), testsupport::RawDatabase::Access::ReadWrite);
+        otherProgram->execute("BEGIN EXCLUSIVE");
+        fixture->boxes.answer(forms::vbOK);
+        click(3);
+        otherProgram.reset();
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        QCOMPARE(listed(hub), before);
+        QCOMPARE(selectedOptions(hub), chosen);
+
+        // Free again, the same click lists all the banks.
+        click(3);
+        QCOMPARE(selectedOptions(hub), QStringList{optionNames()[3]});
+        QCOMPARE(listed(hub), bankTitles(1) + bankTitles(2) + bankTitles(3));
+    }
+
     // The four options are one group on screen: a click selects one and
     // clears the other three, and an arrow key moves the choice within the
     // group (wrapping round) and lists the bank it lands on.
@@ -247,25 +319,10 @@ private slots:
         hub.show();
         hub.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&hub));
-        const QStringList names{"optTestBank1", "optTestBank2", "optTestBank3", "optBoth"};
-        QList<hosting::ControlHost*> hosts;
-        for (const QString& name : names) {
-            hosting::ControlHost* host = hub.findChild<hosting::ControlHost*>(name);
-            QVERIFY2(host && host->controlWindow(), host ? qPrintable(host->problem()) : "no place");
-            hosts << host;
-        }
-        auto selected = [&] {
-            QStringList on;
-            for (int i = 0; i < hosts.size(); ++i) {
-                Variant value;
-                getProperty(hosts[i]->object(), QStringLiteral("Value"), &value);
-                bool ticked = false;
-                value.toBool(&ticked);
-                if (ticked)
-                    on << names[i];
-            }
-            return on;
-        };
+        const QStringList& names = optionNames();
+        const QList<hosting::ControlHost*> hosts = options(hub);
+        QVERIFY(!hosts.isEmpty());
+        auto selected = [&] { return selectedOptions(hub); };
         for (int i : {2, 0, 3, 1}) {
             QTest::mouseClick(hosts[i]->controlWindow(), Qt::LeftButton, {}, QPoint(8, hosts[i]->height() / 2));
             QCOMPARE(selected(), QStringList{names[i]});

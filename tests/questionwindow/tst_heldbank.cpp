@@ -276,6 +276,13 @@ void sessionLoadedThenAnswered(QuestionWindowFixture& f, frmMain& w)
     menu(w.mnuLastSession);
     answerWrongly(w, 1);
 }
+// The same with the saved session never loaded again.
+void sessionSavedThenAnswered(QuestionWindowFixture& f, frmMain& w)
+{
+    f.boxes.answer(forms::vbYes);
+    menu(w.mnuSaveThisSession);
+    answerWrongly(w, 1);
+}
 
 const std::vector<Command>& commands()
 {
@@ -348,6 +355,8 @@ const std::vector<Command>& commands()
          [](F&, frmMain& w) { answerWrongly(w, 2); }},
         {"Save This Session, loaded then answered", [](F&, frmMain& w) { menu(w.mnuSaveThisSession); }, {},
          sessionLoadedThenAnswered},
+        {"Save This Session, saved then answered", [](F&, frmMain& w) { menu(w.mnuSaveThisSession); }, {},
+         sessionSavedThenAnswered},
         {"Next, a pick made", [](F&, frmMain& w) { w.cmdNext->click(); }, {}, [](F&, frmMain& w) { w.optC->click(); }},
         // ---- The windows it opens ------------------------------------------------------
         {"Enter User Information", [](F&, frmMain& w) { menu(w.mnuUser); }},

@@ -286,6 +286,29 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // Saving goes on from the first question only once the session is in
+    // the file: a refused save leaves the window on the question shown.
+    void aRefusedSessionSaveStaysOnTheQuestionShown()
+    {
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        w.cmdNext_Click();
+        w.cmdNext_Click();
+        QCOMPARE(w.txtCall->text(), calls.at(2));
+        {
+            OtherProgramStoring other(fixture->databasePath());
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+            w.mnuSaveThisSession_Click();
+            QVERIFY2(fixture->boxes.shown().last().text.startsWith(QStringLiteral("The session was not saved: ")),
+                     qPrintable(fixture->boxes.shown().last().text));
+            QCOMPARE(w.txtCall->text(), calls.at(2));
+        }
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        QCOMPARE(w.txtCall->text(), calls.at(0));
+        fixture->verifyNoBoxes();
+    }
+
     void retryWhileStillInUseAsksAgain()
     {
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
