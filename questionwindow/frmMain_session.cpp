@@ -6,6 +6,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "questionsets/SessionRules.h"
 #include "questionsets/SetMenus.h"
 #include "settings/Markers.h"
@@ -76,9 +77,8 @@ void frmMain::mnuSaveThisSession_Click()
             cmdShow->setVisible(false);
         }
     } catch (const platform::RuntimeError& error) {
-        forms::msgBox(QStringLiteral("The session was not saved: %1 Your last saved session is unchanged.")
-                          .arg(error.description()),
-                      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        forms::tellRefused(QStringLiteral("The session was not saved"), error,
+                           QStringLiteral("Your last saved session is unchanged."));
         return;
     }
     // Said only once the session is in the file.

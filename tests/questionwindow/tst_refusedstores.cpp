@@ -299,8 +299,10 @@ private slots:
             OtherProgramStoring other(fixture->databasePath());
             fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
             w.mnuSaveThisSession_Click();
-            QVERIFY2(fixture->boxes.shown().last().text.startsWith(QStringLiteral("The session was not saved: ")),
-                     qPrintable(fixture->boxes.shown().last().text));
+            const QString box = fixture->boxes.shown().last().text;
+            QVERIFY2(box.startsWith(QStringLiteral("The session was not saved: "))
+                         && box.contains(QStringLiteral("in use by another program")),
+                     qPrintable(box));
             QCOMPARE(w.txtCall->text(), calls.at(2));
         }
         fixture->boxes.answer(forms::vbYes);
