@@ -60,6 +60,10 @@ void storeCounters(frmMain& w)
 
 void frmMain::mnuSaveThisSession_Click()
 {
+    // Saving a new session starts from its first question: the window
+    // stands there after it, saved or not, and the question is told as a
+    // move tells it.
+    const int from = currentPlace();
     try {
         if (questionsets::isSavedSession(questionSet().recordSource())) {
             storeCounters(*this);
@@ -79,11 +83,14 @@ void frmMain::mnuSaveThisSession_Click()
         forms::msgBox(QStringLiteral("The session was not saved: %1 Your last saved session is unchanged.")
                           .arg(error.description()),
                       forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Brisolt Speaks"));
+        tellMovedQuestion(from);
         return;
     }
     // Said only once the session is in the file.
     questionSet().setCaption(QStringLiteral("Session Has Been Saved"));
-    announcer->say(QStringLiteral("Session Has Been Saved"));
+    // A sentence of its own: the question may follow.
+    announcer->say(QStringLiteral("Session Has Been Saved."));
+    tellMovedQuestion(from);
 }
 
 void frmMain::mnuLastSession_Click()
