@@ -510,6 +510,16 @@ private:
     SetChange changeSet(const QString& notDone, const std::function<bool()>& step);
     // Tells that `notDone` was not done and why; the questions stay as shown.
     void tellNotDone(const QString& notDone, const QString& why);
+    // A set read while a set step runs is told once the step is over: a box
+    // the step asks in between (search again?) stands before a set not yet
+    // settled, and a refused step tells its box alone.
+    bool setStepRunning_ = false;
+    bool setReadInStep_ = false;
+    // The score board as a screen reader hears it: correct, incorrect, total, score.
+    QString boardWords() const;
+    // A pressed button that gives way to its partner hands it the focus, as
+    // the eye follows it; Qt would drop it on the next control in silence.
+    void handOver(QWidget* pressed, QWidget* partner);
     // Clears a mark over many questions in one store (frmMain_memory.cpp);
     // false, told in `notDone`'s words, when nothing was cleared.
     bool clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear);

@@ -204,6 +204,12 @@ QString frmMain::scoreWords() const
     return QStringLiteral("Score %1.").arg(score.isEmpty() ? QStringLiteral("0") : score);
 }
 
+QString frmMain::boardWords() const
+{
+    return QStringLiteral("Correct %1, incorrect %2, total %3. %4")
+        .arg(txtCorrect->text(), txtIncorrect->text(), txtTotal->text(), scoreWords());
+}
+
 void frmMain::optA_Click()
 {
     pickAnswer(QStringLiteral("A"));
@@ -285,8 +291,7 @@ void frmMain::cmdAnswer_Click()
         if (tells) {
             stop(speaker);
             speak(speaker, QStringLiteral("Correct"));
-            cmdNuvia->setVisible(true);
-            cmdNuviaStop->setVisible(false);
+            handOver(cmdNuviaStop, cmdNuvia);
         }
         txtSA->setForeColor(verdictGreen);
     } else {
@@ -295,8 +300,7 @@ void frmMain::cmdAnswer_Click()
         if (tells) {
             stop(speaker);
             speak(speaker, QStringLiteral("Incorrect"));
-            cmdNuvia->setVisible(true);
-            cmdNuviaStop->setVisible(false);
+            handOver(cmdNuviaStop, cmdNuvia);
             speak(speaker,
                   QStringLiteral(" The correct answer should have been ") + txtAnswer->text() + QLatin1Char('.'));
             const forms::TextBox* copies[] = {txtA2, txtB2, txtC2, txtD2};
@@ -341,19 +345,16 @@ void frmMain::cmdScore_Click()
     forms::msgBox(QStringLiteral("I Am Disappointed!"), forms::vbOKOnly + forms::vbExclamation, title);
     for (forms::TextBox* box : {txtCorrect, txtIncorrect, txtTotal, txtScore})
         box->setVisible(true);
-    cmdScore->setVisible(false);
-    cmdCheat->setVisible(true);
+    handOver(cmdScore, cmdCheat);
     // The board appeared where the focus is not: it is told.
-    announcer->say(QStringLiteral("Correct %1, incorrect %2, total %3. %4")
-                       .arg(txtCorrect->text(), txtIncorrect->text(), txtTotal->text(), scoreWords()));
+    announcer->say(boardWords());
 }
 
 void frmMain::cmdCheat_Click()
 {
     for (forms::TextBox* box : {txtCorrect, txtIncorrect, txtTotal, txtScore})
         box->setVisible(false);
-    cmdScore->setVisible(true);
-    cmdCheat->setVisible(false);
+    handOver(cmdCheat, cmdScore);
 }
 
 } // namespace questionwindow

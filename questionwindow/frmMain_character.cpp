@@ -53,16 +53,12 @@ void frmMain::cmdNuvia_Click()
     speech::Character* reader = character();
     const RecordCopies record = copyDisplayedRecord(*this);
     forms::bestEffort({
-        [&] {
-            cmdNuvia->setVisible(false);
-            cmdNuviaStop->setVisible(true);
-        },
+        [&] { handOver(cmdNuvia, cmdNuviaStop); },
         [&] { txtPresent->setText(markers::readButtonReading); },
     });
     if (!reader) {
         // Nothing will speak, so nothing will bring the read button back.
-        cmdNuvia->setVisible(true);
-        cmdNuviaStop->setVisible(false);
+        handOver(cmdNuviaStop, cmdNuvia);
         return;
     }
     moveForReading(*reader, Reading::ReadButton);
@@ -76,8 +72,7 @@ void frmMain::cmdNuviaStop_Click()
         reader->stop();
     // A pause still running would speak the answer and start the cycle again.
     Timer3->setEnabled(false);
-    cmdNuvia->setVisible(true);
-    cmdNuviaStop->setVisible(false);
+    handOver(cmdNuviaStop, cmdNuvia);
     mnuReadNuvia->setEnabled(true);
 }
 
@@ -94,10 +89,7 @@ void frmMain::Form_Unload(int& /*cancel*/)
 
 void frmMain::Agent1_Bookmark(int tag)
 {
-    auto restoreReadButton = [this] {
-        cmdNuviaStop->setVisible(false);
-        cmdNuvia->setVisible(true);
-    };
+    auto restoreReadButton = [this] { handOver(cmdNuviaStop, cmdNuvia); };
     switch (tag) {
     case 1: // a presentation item is read: its video first, else the next item
         if (!cmdShowVideo->isHidden()) {

@@ -149,6 +149,10 @@ void frmMain::tellMovedQuestion(int from)
 // those the step left on screen, whatever it did after reading the set.
 void frmMain::setChanged()
 {
+    if (setStepRunning_) {
+        setReadInStep_ = true;
+        return;
+    }
     announcer->settleFirst();
     announcer->sayWhenDone(QStringLiteral("set"), [this] { return setNotice(false); });
 }
@@ -167,6 +171,17 @@ QString frmMain::setNotice(bool withMode) const
     if (withMode)
         words += QStringLiteral(", ") + Status->panel(markers::statePanel)->text();
     return words + QStringLiteral(". ") + txtQuestion->text();
+}
+
+// The partner is shown before the pressed button goes, so the focus never
+// rests on a neighbour a second key press would start.
+void frmMain::handOver(QWidget* pressed, QWidget* partner)
+{
+    const bool focused = pressed->window()->focusWidget() == pressed;
+    partner->setVisible(true);
+    if (focused && partner->isVisibleTo(pressed->window()))
+        partner->setFocus();
+    pressed->setVisible(false);
 }
 
 void frmMain::describeChoices()
@@ -297,9 +312,8 @@ void frmMain::cmdNext_Click()
         if (!mnuTell->enabled()) {
             for (forms::TextBox* score : {txtCorrect, txtIncorrect, txtTotal, txtScore})
                 score->setVisible(true);
-            cmdScore->setVisible(false);
-            cmdCheat->setVisible(true);
-            announcer->say(scoreWords());
+            handOver(cmdScore, cmdCheat);
+            announcer->say(boardWords());
         }
     } else {
         rearmCountOnMove(from);
@@ -367,15 +381,13 @@ void frmMain::cmdShow_Click()
     loadQuestionPicture();
     FXImage1->setVisible(true);
     FXImage1->raise();
-    cmdShow->setVisible(false);
-    cmdHide->setVisible(true);
+    handOver(cmdShow, cmdHide);
 }
 
 void frmMain::cmdHide_Click()
 {
     FXImage1->setVisible(false);
-    cmdShow->setVisible(true);
-    cmdHide->setVisible(false);
+    handOver(cmdHide, cmdShow);
 }
 
 void frmMain::FXImage1_Click()
@@ -386,8 +398,7 @@ void frmMain::FXImage1_Click()
 void frmMain::Picture1_DblClick()
 {
     Picture1->setVisible(false);
-    cmdShow->setVisible(true);
-    cmdHide->setVisible(false);
+    handOver(cmdHide, cmdShow);
 }
 
 void frmMain::cmdShowVideo_Click()
@@ -398,15 +409,13 @@ void frmMain::cmdShowVideo_Click()
         [&] { Data1->recordset().movePrevious(); },
         [&] { Data1->recordset().moveNext(); },
     });
-    cmdShowVideo->setVisible(false);
-    cmdHideVideo->setVisible(true);
+    handOver(cmdShowVideo, cmdHideVideo);
 }
 
 void frmMain::cmdHideVideo_Click()
 {
     fraVideo->setVisible(false);
-    cmdShowVideo->setVisible(true);
-    cmdHideVideo->setVisible(false);
+    handOver(cmdHideVideo, cmdShowVideo);
 }
 
 void frmMain::cmdShowNotes_Click()
@@ -447,10 +456,12 @@ void frmMain::cmdNotes_Click()
 
 // Runs after every move and refresh of the set: the progress bar and the
 // copies that reading aloud and printing use follow the current record. With
-// no current record it ends at once and the copies keep their texts.
+// no current record it ends at once and the copies keep their texts; the
+// choices still read the boxes, empty then, as the screen shows them.
 void frmMain::Data1_Reposition()
 {
     forms::leaveOnError([&] {
+        describeChoices();
         data::Recordset& records = Data1->recordset();
         if (!records.hasCurrentRecord())
             return;
@@ -465,7 +476,6 @@ void frmMain::Data1_Reposition()
         txtD2->setText(txtD->text());
         txtAnswer2->setText(txtAnswer->text());
         txtNotes2->setText(txtNotes->text());
-        describeChoices();
         Picture1->setAccessibleName(QStringLiteral("Stored picture of question %1").arg(txtNum->text()));
     });
 }

@@ -23,8 +23,7 @@ void frmMain::cmdReadAll_Click()
         return;
     reader->stop();
     const RecordCopies record = copyDisplayedRecord(*this);
-    cmdNuvia->setVisible(false);
-    cmdNuviaStop->setVisible(true);
+    handOver(cmdNuvia, cmdNuviaStop);
     txtPresent->setText(markers::presentationReading);
     moveForReading(*reader, Reading::Presentation);
     reader->show();

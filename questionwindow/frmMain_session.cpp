@@ -61,6 +61,9 @@ void storeCounters(frmMain& w)
 
 void frmMain::mnuSaveThisSession_Click()
 {
+    // A new session saved goes on from its first question, told as a move
+    // tells it; a refused save leaves the window where it stood.
+    const int from = currentPlace();
     try {
         if (questionsets::isSavedSession(questionSet().recordSource())) {
             storeCounters(*this);
@@ -83,7 +86,9 @@ void frmMain::mnuSaveThisSession_Click()
     }
     // Said only once the session is in the file.
     questionSet().setCaption(QStringLiteral("Session Has Been Saved"));
-    announcer->say(QStringLiteral("Session Has Been Saved"));
+    // A sentence of its own: the question may follow.
+    announcer->say(QStringLiteral("Session Has Been Saved."));
+    tellMovedQuestion(from);
 }
 
 void frmMain::mnuLastSession_Click()

@@ -13,6 +13,10 @@
 #include "settings/Markers.h"
 #include "widgets/XP_ProgressBar.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace questionwindow {
 
 // Set steps that pass over a failure themselves answer as they always did;
@@ -21,13 +25,26 @@ namespace questionwindow {
 frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::function<bool()>& step)
 {
     const questionsets::QuestionSet::Shown before = questionSet().shown();
+    // The outermost step tells the set it leaves, once; a step inside it
+    // leaves that to it.
+    const bool outermost = !std::exchange(setStepRunning_, true);
+    auto endStep = qScopeGuard([&] {
+        if (outermost)
+            setStepRunning_ = setReadInStep_ = false;
+    });
+    bool found = false;
     try {
-        return step() ? SetChange::Done : SetChange::Empty;
+        found = step();
     } catch (const platform::RuntimeError& error) {
         questionSet().putBack(before);
         tellNotDone(notDone, forms::refusalReason(error));
         return SetChange::Refused;
     }
+    if (outermost && setReadInStep_) {
+        setStepRunning_ = setReadInStep_ = false;
+        setChanged();
+    }
+    return found ? SetChange::Done : SetChange::Empty;
 }
 
 void frmMain::tellNotDone(const QString& notDone, const QString& why)

@@ -7,10 +7,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <deque>
 #include <map>
 
 using questionwindow::frmMain;
@@ -28,6 +32,83 @@ QString accessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
+
+// The objects Qt's news to assistive tools tells the focus went to, while
+// a screen reader listens (on a platform that has one).
+class FocusNews {
+public:
+    FocusNews() : before_(QAccessible::installUpdateHandler(&heard)) { focused_ = &focused; }
+    ~FocusNews()
+    {
+        QAccessible::installUpdateHandler(before_);
+        focused_ = nullptr;
+    }
+    FocusNews(const FocusNews&) = delete;
+    FocusNews& operator=(const FocusNews&) = delete;
+
+    QList<QObject*> focused;
+
+private:
+    static void heard(QAccessibleEvent* event)
+    {
+        if (focused_ && event->type() == QAccessible::Focus)
+            focused_->append(event->object());
+    }
+    static inline QList<QObject*>* focused_ = nullptr;
+    QAccessible::UpdateHandler before_;
+};
+
+// Answers the boxes a step shows for real, each in its turn: an input box
+// with the text given, a message box with the button given. Each box is
+// answered a while after it appears, so that what the window does behind an
+// open box has had its time; `atAnswers` notes how much the window had told
+// by the moment each message box was answered.
+class RealBoxes {
+public:
+    RealBoxes(forms::Dialogs& dialogs, const QSignalSpy& heard, QList<QVariant> answers)
+        : dialogs_(dialogs), heard_(heard), answers_(answers.begin(), answers.end())
+    {
+        dialogs_.setScripted(false);
+        watch_.setInterval(5);
+        QObject::connect(&watch_, &QTimer::timeout, [this] { answerOpen(); });
+        watch_.start();
+    }
+    ~RealBoxes() { dialogs_.setScripted(true); }
+
+    QList<qsizetype> atAnswers;
+    bool allUsed() const { return answers_.empty(); }
+
+private:
+    void answerOpen()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != open_) {
+            open_ = box;
+            seen_.start();
+        }
+        if (!box || seen_.elapsed() < 60)
+            return;
+        const QVariant answer = answers_.empty() ? QVariant() : answers_.front();
+        if (!answers_.empty())
+            answers_.pop_front();
+        if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            input->setTextValue(answer.toString());
+            answer.isValid() ? input->accept() : input->reject();
+        } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            atAnswers << heard_.count();
+            QAbstractButton* button = message->button(QMessageBox::StandardButton(answer.toInt()));
+            button ? button->click() : message->reject();
+        }
+        open_ = nullptr;
+    }
+
+    forms::Dialogs& dialogs_;
+    const QSignalSpy& heard_;
+    std::deque<QVariant> answers_;
+    QTimer watch_;
+    QPointer<QWidget> open_;
+    QElapsedTimer seen_;
+};
 
 } // namespace
 
@@ -82,8 +163,9 @@ class tst_StudyHeard : public QObject {
     static QString setHeard(frmMain& w, bool withMode = false)
     {
         const QString name = w.Status->panel(1)->text();
-        return QStringLiteral("%1%2 questions%3. %4")
+        return QStringLiteral("%1%2 question%3%4. %5")
             .arg(name.isEmpty() ? QString() : name + QStringLiteral(", "), w.txtCount->text(),
+                 w.txtCount->text() == "1" ? QString() : QStringLiteral("s"),
                  withMode ? QStringLiteral(", ") + w.Status->panel(5)->text() : QString(), w.txtQuestion->text());
     }
     static QString opening(frmMain& w) { return setHeard(w, true); }
@@ -188,7 +270,8 @@ private slots:
     }
 
     // Past the last question the box says so and the question stays; in
-    // Don't Tell the score it shows there is heard.
+    // Don't Tell the board it reveals there is heard whole, in the words of
+    // a peek at it.
     void theEndOfTheSet()
     {
         auto& w = openChapter(DontTell);
@@ -197,7 +280,9 @@ private slots:
         const QString letter = w.txtAnswer->text();
         fixture->boxes.answer(forms::vbOK);
         option(w, letter)->setValue(true);
-        QCOMPARE(toldAfter(*heard), QStringList{QStringLiteral("Score 100.")});
+        QCOMPARE(toldAfter(*heard), QStringList{QStringLiteral("Correct 1, incorrect 0, total 1. Score 100.")});
+        for (forms::TextBox* board : {w.txtCorrect, w.txtIncorrect, w.txtTotal, w.txtScore})
+            QVERIFY(board->isVisible());
         fixture->verifyNoBoxes();
     }
 
@@ -330,6 +415,41 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // A number search that finds nothing asks whether to search again over
+    // the chapter it shows then. Nothing is told over that box; once it is
+    // gone, the set then shown is told as every new set is: the chapter's
+    // after No, the question found by a second search after Yes.
+    void aMissedNumberSearchTellsTheSetShownAfterItsBox_data()
+    {
+        QTest::addColumn<QList<QVariant>>("answers");
+        QTest::addColumn<int>("count"); // -1: the chapter's
+        QTest::newRow("search no more") << QList<QVariant>{"999", int(QMessageBox::No)} << -1;
+        QTest::newRow("search again") << QList<QVariant>{"999", int(QMessageBox::Yes), "3"} << 1;
+    }
+    void aMissedNumberSearchTellsTheSetShownAfterItsBox()
+    {
+        QFETCH(QList<QVariant>, answers);
+        QFETCH(int, count);
+        auto& w = openChapter(Use);
+        const int chapterCount = w.txtCount->text().toInt();
+        if (count < 0)
+            count = chapterCount;
+        w.mnuFF1_Click(); // a set of another size than the chapter's
+        QTest::qWait(30);
+        QVERIFY(w.txtCount->text().toInt() != chapterCount);
+        auto heard = listen(w);
+        RealBoxes boxes(fixture->boxes.dialogs(), *heard, answers);
+
+        w.mnuChapterNumSearch_Click();
+
+        const QStringList told = toldAfter(*heard);
+        QVERIFY(boxes.allUsed());
+        QCOMPARE(boxes.atAnswers, QList<qsizetype>{0}); // nothing over the box
+        QCOMPARE(w.txtCount->text().toInt(), count);
+        QCOMPARE(told, QStringList{setHeard(w)});
+        QVERIFY(told.first().startsWith(QStringLiteral("Question Number Search, %1 question").arg(count)));
+    }
+
     // What appears where the focus is not is told: the score peeked at, the
     // saved session, the memory cleared.
     void stepResultsAreHeard()
@@ -341,9 +461,107 @@ private slots:
         QCOMPARE(toldAfter(*heard), QStringList{"Correct 0, incorrect 0, total 0. Score 0."});
         fixture->boxes.answer(forms::vbYes);
         w.mnuSaveThisSession_Click();
-        QCOMPARE(toldAfter(*heard).mid(1), QStringList{"Session Has Been Saved"});
+        QCOMPARE(toldAfter(*heard).mid(1), QStringList{"Session Has Been Saved."});
         w.mnuClear_Click();
         QCOMPARE(toldAfter(*heard).mid(2), QStringList{"Memory Cleared"});
+        fixture->verifyNoBoxes();
+    }
+
+    // Saving a new session starts it from its first question, where the
+    // window then stands: that question is heard with the saving, as a move
+    // tells it.
+    void savingTellsTheQuestionItMovesTo()
+    {
+        auto& w = openChapter(Use);
+        const QStringList questions = testsupport::QuestionWindowFixture::setColumn(w, "Question");
+        fixture->moveTo(w, 3);
+        auto heard = listen(w);
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        QCOMPARE(w.txtQuestion->text(), questions.first());
+        QCOMPARE(toldAfter(*heard), QStringList{QStringLiteral("Session Has Been Saved. ") + questions.first()});
+        fixture->verifyNoBoxes();
+    }
+
+    // A pressed button that gives way to its partner hands it the focus,
+    // whose news tells its name; a neighbour that a second key press would
+    // start ("Presentation of all questions") never gets it in silence.
+    // Without a character nothing reads, so the read button comes straight
+    // back under the focus.
+    void aButtonThatGivesWayHandsOnItsFocus_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("partner");
+        QTest::newRow("show your score") << "cmdScore" << "cmdCheat";
+        QTest::newRow("hide your score again") << "cmdCheat" << "cmdScore";
+        QTest::newRow("show picture") << "cmdShow" << "cmdHide";
+        QTest::newRow("hide picture") << "cmdHide" << "cmdShow";
+        QTest::newRow("read question aloud, nothing reads") << "cmdNuvia" << "cmdNuvia";
+    }
+    void aButtonThatGivesWayHandsOnItsFocus()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QString, partner);
+        auto& w = openChapter(pressed == "cmdNuvia" ? Use : DontTell); // where the button can be pressed
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        fixture->moveTo(w, 7); // a question with a picture
+        w.cmdNext_Click();
+        w.cmdPrevious_Click();
+        if (pressed == "cmdCheat") {
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+            w.cmdScore_Click();
+        }
+        if (pressed == "cmdHide")
+            w.cmdShow_Click();
+        auto* button = w.findChild<QWidget*>(pressed);
+        auto* taking = w.findChild<QWidget*>(partner);
+        QVERIFY(button && taking && button->isVisible());
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        if (pressed == "cmdScore")
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+        FocusNews news;
+
+        QTest::keyClick(button, Qt::Key_Space);
+
+        QVERIFY(taking->isVisible());
+        QCOMPARE(QApplication::focusWidget(), taking);
+        QVERIFY(!w.cmdReadAll->hasFocus());
+        if (QAccessible::isActive())
+            QCOMPARE(news.focused.value(news.focused.size() - 1), taking);
+        fixture->verifyNoBoxes();
+    }
+
+    // A keyword search that finds nothing, searched again and given up,
+    // leaves an empty set: the choices then read the empty boxes, not the
+    // answers of the question shown before. A pick there is judged as a
+    // click on it is, and heard as the window shows it.
+    void anEmptySetsChoicesReadNoAnswers()
+    {
+        auto& w = openChapter(Use);
+        QStringList before; // the answers of the question shown before
+        for (forms::TextBox* answer : {w.txtA, w.txtB, w.txtC, w.txtD})
+            before << answer->text();
+        QCOMPARE(w.optA->accessibleDescription(), before.first());
+        fixture->boxes.answer(QStringLiteral("zzqxw")).answer(forms::vbYes).answer(QString());
+        w.mnuKwed_Click();
+        QCOMPARE(w.txtQuestion->text(), QString());
+        const std::pair<forms::OptionButton*, forms::TextBox*> choices[] = {
+            {w.optA, w.txtA}, {w.optB, w.txtB}, {w.optC, w.txtC}, {w.optD, w.txtD}};
+        for (auto [choice, answer] : choices) {
+            QCOMPARE(answer->text(), QString());
+            QCOMPARE(choice->accessibleDescription(), QString());
+            const QString read = QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description);
+            for (const QString& old : before)
+                QVERIFY2(!read.contains(old), qPrintable(read));
+        }
+        auto heard = listen(w);
+        w.optA->setFocus();
+        QTest::keyClick(w.optA, Qt::Key_Space);
+        w.cmdAnswer_Click();
+        QCOMPARE(toldAfter(*heard), QStringList{QStringLiteral("Incorrect. Score 0.")});
+        QCOMPARE(w.txtSA->text(), QStringLiteral("Incorrect"));
         fixture->verifyNoBoxes();
     }
 
