@@ -46,10 +46,15 @@ QFrame* ruleLine(QWidget* parent, const QColor& colour, int top)
     return line;
 }
 
-forms::Label* label(QWidget* parent, const char* name, int left, int top, int width, int height)
+// Each line is a Tab stop named for its role, read as a read-only field
+// (its name, then the text it shows): read by its text alone, as static text
+// in a window that is no dialog, a screen reader never reaches it.
+forms::Label* label(QWidget* parent, const char* name, const char* role, int left, int top, int width, int height)
 {
     auto* control = new forms::Label(parent);
     control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleName(QString::fromLatin1(role));
+    control->setFocusPolicy(Qt::TabFocus);
     forms::setGeometryTwips(*control, left, top, width, height);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
@@ -74,17 +79,17 @@ frmAbout::frmAbout()
     forms::setGeometryTwips(*FXImage2, 240, 240, 1020, 1020);
     FXImage2->showDrawnPicture(art::emblemPicture(FXImage2->size()));
 
-    lblTitle = label(canvas, "lblTitle", 1440, 210, 4800, 480);
+    lblTitle = label(canvas, "lblTitle", "Program", 1440, 210, 4800, 480);
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblTitle->setCaption(QStringLiteral("Application Title"));
 
-    lblVersion = label(canvas, "lblVersion", 1440, 720, 4800, 300);
+    lblVersion = label(canvas, "lblVersion", "Version", 1440, 720, 4800, 300);
     lblVersion->setCaption(QStringLiteral("Version"));
 
-    lblDescription = label(canvas, "lblDescription", 1440, 1065, 4800, 1260);
+    lblDescription = label(canvas, "lblDescription", "About", 1440, 1065, 4800, 1260);
     lblDescription->setWordWrap(true);
     lblDescription->setCaption(QStringLiteral(
         "Study and test preparation for Fire Fighter I and II certification: question banks by chapter, "
@@ -93,7 +98,7 @@ frmAbout::frmAbout()
     Line1.add(0, ruleLine(canvas, QColor(128, 128, 128), forms::toPixels(2460)));
     Line1.add(1, ruleLine(canvas, QColor(255, 255, 255), forms::toPixels(2460) + 1));
 
-    lblDisclaimer = label(canvas, "lblDisclaimer", 240, 2640, 4260, 1020);
+    lblDisclaimer = label(canvas, "lblDisclaimer", "Notice", 240, 2640, 4260, 1020);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setCaption(
         QStringLiteral("The program, its question banks and its help are the work of the drillbook authors. "
@@ -110,6 +115,11 @@ frmAbout::frmAbout()
     };
     // clang-format on
     forms::buildButtons(*this, *canvas, buttons);
+    // The box opens on OK, as it did; the lines follow the buttons.
+    // clang-format off
+    forms::setTabOrder(*this, {"cmdOK", "cmdSysInfo", "lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"});
+    // clang-format on
+    cmdOK->setFocus();
 }
 
 void frmAbout::Form_Load()
@@ -117,6 +127,9 @@ void frmAbout::Form_Load()
     lblVersion->setCaption(programVersionText());
     lblTitle->setCaption(forms::Dialogs::current() ? forms::Dialogs::current()->applicationTitle()
                                                    : QCoreApplication::applicationName());
+    // Read with the window as it opens, before OK, so the name and version
+    // are heard without a Tab.
+    setAccessibleDescription(lblTitle->caption() + QStringLiteral(", ") + lblVersion->caption());
 }
 
 void frmAbout::cmdOK_Click()

@@ -35,6 +35,10 @@ public:
     }
 
     int drawn() const { return drawn_; }
+    int pageCount() const { return document_ ? int(document_->pages.size()) : 0; }
+
+    // The page across this height of the column, from 0.
+    int pageAt(int y) const { return qBound(0, (y - gap / 2) / (paperHeight() + gap), qMax(0, pageCount() - 1)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -79,12 +83,16 @@ PagePreview::PagePreview(QWidget* parent) : QScrollArea(parent), stack_(new Page
     setWidget(stack_);
     setAlignment(Qt::AlignHCenter);
     setBackgroundRole(QPalette::Dark);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &PagePreview::tellShownPage);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &PagePreview::tellShownPage);
 }
 
 void PagePreview::setDocument(const print::Document* document)
 {
     stack_->setDocument(document);
     verticalScrollBar()->setValue(0);
+    told_.clear(); // another document's first page is told even where the words are alike
+    tellShownPage();
 }
 
 int PagePreview::pagesDrawn() const
@@ -92,10 +100,40 @@ int PagePreview::pagesDrawn() const
     return stack_->drawn();
 }
 
+int PagePreview::shownPage() const
+{
+    if (stack_->pageCount() == 0)
+        return 0;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        return stack_->pageCount();
+    return stack_->pageAt(bar->value() + viewport()->height() / 2) + 1;
+}
+
+QString PagePreview::shownPageText() const
+{
+    const int page = shownPage();
+    return page == 0 ? QString() : QStringLiteral("Page %1 of %2").arg(page).arg(stack_->pageCount());
+}
+
+// The column itself is named for the page too, so no part of the preview is
+// read as an unnamed filler.
+void PagePreview::tellShownPage()
+{
+    const QString text = shownPageText();
+    if (text == told_)
+        return;
+    told_ = text;
+    setAccessibleDescription(text);
+    stack_->setAccessibleName(text);
+    emit pageShown(shownPage());
+}
+
 void PagePreview::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     stack_->setPaperWidth(viewport()->width() - 2 * gap);
+    tellShownPage();
 }
 
 } // namespace printing

@@ -12,6 +12,9 @@ class PageStack;
 // the width of the view. A page is drawn only while it is in sight, so a
 // document of thousands of pages shows its first page as fast as a short
 // one.
+//
+// To assistive tools it tells the page in sight, "Page 2 of 7", as its
+// description, kept in step as the pages scroll (by keys too).
 class PagePreview : public QScrollArea {
     Q_OBJECT
 public:
@@ -24,11 +27,24 @@ public:
     // How many times a page was drawn since the document was set.
     int pagesDrawn() const;
 
+    // The page in sight, counted from 1: the one across the middle of the
+    // view, or the last once the view is scrolled to the end; 0 with no
+    // pages. And the words for it, "" with no pages.
+    int shownPage() const;
+    QString shownPageText() const;
+
+signals:
+    // The page in sight is another one, or the same number of another document.
+    void pageShown(int page);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void tellShownPage();
+
     PageStack* stack_;
+    QString told_; // the page's words last given
 };
 
 } // namespace printing

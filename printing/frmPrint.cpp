@@ -66,6 +66,17 @@ frmPrint::frmPrint() : document_(std::make_unique<print::PrintControl>())
     forms::setGeometryTwips(*Preview1, 240, 900, 14520, 9780);
     Preview1->setDocument(&VSPrinter1->document());
 
+    // The pages are the first stop, as they were the only one; the buttons
+    // follow them.
+    // clang-format off
+    forms::setTabOrder(*this, {"Preview1", "butSave", "cmdOpen", "cmdPrint", "cmdExit"});
+    // clang-format on
+    announcer = new forms::Announcer(*this);
+    connect(Preview1, &PagePreview::pageShown, this, [this] {
+        if (Preview1->hasFocus())
+            announcer->sayWhenDone(QStringLiteral("page"), [this] { return Preview1->shownPageText(); });
+    });
+
     // A larger window (maximised) shows larger pages; a smaller one scrolls.
     ReSize1 = new forms::ReSize(canvas, design);
     ReSize1->setObjectName(QStringLiteral("ReSize1"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Announcer.h"
 #include "platform/forms/FlatButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
@@ -47,6 +48,9 @@ public:
     forms::Label* FXLabel1; // names the document shown
     appearance::SkinBackground* FXImage1;
     forms::ReSize* ReSize1;
+    // Tells a screen reader what printing did, and the page in sight as the
+    // pages scroll under the focus.
+    forms::Announcer* announcer;
     // "Terms" while a terminology printout is shown.
     forms::TextBox* txtRoute;
 

@@ -116,8 +116,8 @@ frmSearch::frmSearch()
     resize(design + QSize(0, menuBar()->sizeHint().height()));
     forms::centreOn(*this, forms::screenArea());
 
-    // The definition is read where it stands, in its place among the stops;
-    // a label draws no focus, so the window looks as it did.
+    // The definition is read where it stands, in its place among the stops,
+    // and shows a focus frame there as the buttons do.
     lblDef->setFocusPolicy(Qt::TabFocus);
     forms::setTabOrder(*this, {"Text1", "List1", "cmdGet", "lblDef", "cmdCancel"});
     announcer = new forms::Announcer(*this);

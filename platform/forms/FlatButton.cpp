@@ -3,8 +3,11 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/Captions.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcutEvent>
+#include <QStyle>
 
 namespace forms {
 
@@ -14,6 +17,7 @@ FlatButton::FlatButton(QWidget* parent, const QString& caption) : Label(parent)
     setMouseTracking(true);
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     setCaption(caption);
 }
 
@@ -36,6 +40,38 @@ bool FlatButton::event(QEvent* event)
         return true;
     }
     return Label::event(event);
+}
+
+// Drawn as a label draws its plain text, with the access letter underlined:
+// the text the label holds, which assistive tools read, has no "&".
+void FlatButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), caption_, foregroundRole());
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            emit click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    Label::keyPressEvent(event);
 }
 
 void FlatButton::setLook(int look)

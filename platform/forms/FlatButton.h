@@ -8,6 +8,10 @@ namespace forms {
 // A flat label button: a caption that the window gives one of three looks
 // in its mouse steps - 0 plain, 1 pressed, 2 under the mouse. The control
 // only reports the mouse; moves are reported with no button held too.
+//
+// It is a Tab stop, so a user without a mouse reaches it: it then shows a
+// focus frame, and Space or Enter clicks it. A click does not take the focus,
+// so the mouse leaves it as it looked.
 class FlatButton : public Label {
     Q_OBJECT
 public:
@@ -15,7 +19,7 @@ public:
 
     explicit FlatButton(QWidget* parent = nullptr, const QString& caption = {});
 
-    // "&" marks the access letter; the caption shows without it, and Alt
+    // "&" marks the access letter; the caption shows it underlined, and Alt
     // with the letter clicks the button anywhere in its window.
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -30,6 +34,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace forms {
 
@@ -31,6 +32,26 @@ void Label::setCaption(const QString& caption)
 bool Label::isClickable() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Label::click));
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusFrame(painter);
+    }
+}
+
+// A dotted frame in the colour of the text: it shows on whatever the label
+// stands on (a skin's picture too), as the text does.
+void Label::drawFocusFrame(QPainter& painter) const
+{
+    painter.save();
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    painter.restore();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

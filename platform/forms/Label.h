@@ -26,6 +26,10 @@ signals:
     void dblClick();
 
 protected:
+    // A label the window made a Tab stop shows where the focus is, as the
+    // window's buttons do; no other label ever has the focus.
+    void paintEvent(QPaintEvent* event) override;
+    void drawFocusFrame(QPainter& painter) const;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

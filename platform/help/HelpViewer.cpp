@@ -1,5 +1,6 @@
 #include "platform/help/HelpViewer.h"
 
+#include "platform/forms/Announcer.h"
 #include "platform/forms/WindowKit.h"
 
 #include <QAction>
@@ -9,11 +10,37 @@
 
 namespace help {
 
+namespace {
+
+// The page, whose Tab moves from link to link: a link reached is told by its
+// text, as the page shows it selected and nothing else says what it is.
+class HelpPage : public QTextBrowser {
+public:
+    HelpPage(QWidget* parent, forms::Announcer& announcer) : QTextBrowser(parent), announcer_(announcer) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        if (moved && hasFocus() && textCursor().hasSelection())
+            announcer_.sayWhenDone(QStringLiteral("link"), [this] {
+                return textCursor().hasSelection() ? textCursor().selectedText() + QStringLiteral(", link") : QString();
+            });
+        return moved;
+    }
+
+private:
+    forms::Announcer& announcer_;
+};
+
+} // namespace
+
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
 {
     forms::shapeWindow(*this, {"helpViewer", "Help", QSize(680, 600)});
 
-    browser_ = new QTextBrowser(this);
+    announcer_ = new forms::Announcer(*this);
+    browser_ = new HelpPage(this, *announcer_);
     browser_->setObjectName(QStringLiteral("helpPage"));
     // Links are the viewer's to follow: "#id" names a page, not a place in this one.
     browser_->setOpenLinks(false);
@@ -29,6 +56,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     contents_ = bar->addAction(QStringLiteral("&Contents"), this, &HelpViewer::goToContents);
     back_ = bar->addAction(QStringLiteral("&Back"), this, &HelpViewer::goBack);
     back_->setShortcut(QKeySequence::Back);
+
+    auto* leave = new QAction(this);
+    leave->setShortcut(Qt::Key_Escape);
+    connect(leave, &QAction::triggered, this, &QWidget::close);
+    addAction(leave);
 
     updateActions();
 }
@@ -66,6 +98,7 @@ bool HelpViewer::showTopic(const QString& id)
         history_.append(current_);
     display(*page);
     updateActions();
+    tellPage();
     return true;
 }
 
@@ -81,8 +114,10 @@ void HelpViewer::goBack()
     if (history_.isEmpty())
         return;
     const QString previous = history_.takeLast();
-    if (const HelpTopic* page = file_.topic(previous))
+    if (const HelpTopic* page = file_.topic(previous)) {
         display(*page);
+        tellPage();
+    }
     updateActions();
 }
 
@@ -98,12 +133,22 @@ void HelpViewer::display(const HelpTopic& page)
     browser_->setHtml(file_.pageHtml(page));
     const QString book = file_.title().isEmpty() ? QStringLiteral("Help") : file_.title();
     setWindowTitle(page.id == QLatin1String(HelpFile::indexId) ? book : book + QStringLiteral(" - ") + page.title);
+    browser_->setAccessibleName(page.title);
+}
+
+// The window's title changed with the page, which a screen reader does not
+// read out; the page's own title is told instead.
+void HelpViewer::tellPage()
+{
+    if (const HelpTopic* page = file_.topic(current_))
+        announcer_->say(page->title);
 }
 
 void HelpViewer::displayProblem(const QString& problem)
 {
     setWindowTitle(QStringLiteral("Help"));
     browser_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>").arg(problem.toHtmlEscaped()));
+    browser_->setAccessibleName(QStringLiteral("Help is not available"));
 }
 
 void HelpViewer::updateActions()

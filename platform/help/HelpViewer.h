@@ -9,12 +9,21 @@ class QAction;
 class QTextBrowser;
 class QUrl;
 
+namespace forms {
+class Announcer;
+}
+
 namespace help {
 
 // The help window: shows one page of a help file at a time, opens at the
 // table of contents, follows "#id" links between pages, and goes back along
 // the pages seen. A help file that cannot be read is reported in the window
 // itself, as a help engine does; the program shows no box of its own.
+// Escape closes it.
+//
+// To a screen reader the page is named by its title; Tab moves through its
+// links, each told as it is reached, and the page a link, Back or Contents
+// brings is told by its title.
 class HelpViewer : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,9 +47,11 @@ public:
     QTextBrowser* browser() const { return browser_; }
     QAction* contentsAction() const { return contents_; }
     QAction* backAction() const { return back_; }
+    forms::Announcer* announcer() const { return announcer_; }
 
 private:
     void display(const HelpTopic& topic);
+    void tellPage();
     void displayProblem(const QString& problem);
     void updateActions();
 
@@ -50,6 +61,7 @@ private:
     QTextBrowser* browser_;
     QAction* contents_;
     QAction* back_;
+    forms::Announcer* announcer_;
 };
 
 } // namespace help

@@ -7,6 +7,7 @@
 #include "platform/forms/Label.h"
 #include "platform/registry/Registry.h"
 
+#include <QAccessible>
 #include <QSettings>
 #include <QtTest>
 
@@ -136,6 +137,45 @@ private slots:
         // The about box stays open either way.
         QVERIFY(program.app.isLoaded<frmAbout>());
         QVERIFY2(program.boxes.ok(), qPrintable(program.boxes.problems()));
+    }
+
+    // The name, version and notice reach a screen reader: the box opens on
+    // OK with the name and version as its description, and Tab goes on from
+    // the buttons to each line, read as a read-only field named for its role.
+    void aScreenReaderReadsEveryLine()
+    {
+        testsupport::ProgramFixture program;
+        frmAbout& about = program.app.form<frmAbout>();
+        about.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(QApplication::focusWidget(), about.cmdOK);
+        const QString arrival = QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description);
+        QVERIFY2(arrival.contains(about.lblTitle->caption()) && arrival.contains(about.lblVersion->caption()),
+                 qPrintable(arrival));
+
+        const QList<std::pair<QWidget*, QString>> stops = {
+            {about.cmdSysInfo, {}},
+            {about.lblTitle, QStringLiteral("Program")},
+            {about.lblVersion, QStringLiteral("Version")},
+            {about.lblDescription, QStringLiteral("About")},
+            {about.lblDisclaimer, QStringLiteral("Notice")},
+            {about.cmdOK, {}},
+        };
+        for (const auto& [control, role] : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control);
+            if (role.isEmpty())
+                continue;
+            auto* line = static_cast<forms::Label*>(control);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(line);
+            QCOMPARE(reader->role(), QAccessible::EditableText);
+            QVERIFY(reader->state().readOnly && reader->state().focused);
+            QCOMPARE(reader->text(QAccessible::Name), role);
+            QAccessibleTextInterface* shown = reader->textInterface();
+            QVERIFY(shown);
+            QCOMPARE(shown->text(0, shown->characterCount()), line->caption());
+            QVERIFY(!line->caption().isEmpty());
+        }
     }
 
     void keyValueIsClearedWhenAbsent()

@@ -4,9 +4,12 @@
 #include "helpmenu/HelpBinding.h"
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/forms/Announcer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -115,6 +118,64 @@ private slots:
         viewer.goBack();
         QCOMPARE(viewer.currentTopic(), QStringLiteral("index"));
         QVERIFY(!viewer.backAction()->isEnabled());
+    }
+
+    // Escape closes the help, whichever part of it has the focus; the menu
+    // opens it again.
+    void escapeClosesTheHelp()
+    {
+        testsupport::ProgramFixture program;
+        QVERIFY(helpmenu::ShowHelpContents());
+        help::HelpViewer& viewer = *helpViewer();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTest::keyClick(viewer.browser(), Qt::Key_Tab); // onto a link
+        QVERIFY(viewer.browser()->textCursor().hasSelection());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(helpmenu::ShowHelpContents());
+        QVERIFY(viewer.isVisible());
+    }
+
+    // The page is read under its title; Tab reaches its links one by one, each
+    // told by its text, and Enter follows the link reached, telling the title
+    // of the page it brings, as Back does.
+    void aScreenReaderHearsLinksAndPages()
+    {
+        testsupport::ProgramFixture program;
+        QVERIFY(helpmenu::ShowHelpContents());
+        help::HelpViewer& viewer = *helpViewer();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        auto* announcer = viewer.findChild<forms::Announcer*>();
+        QVERIFY(announcer);
+        announcer->setSettleTime(std::chrono::milliseconds(0));
+        QSignalSpy heard(announcer, &forms::Announcer::told);
+        QTextBrowser* page = viewer.browser();
+        QCOMPARE(QApplication::focusWidget(), page);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(page);
+        const QString indexTitle = viewer.file().index()->title;
+        QCOMPARE(reader->text(QAccessible::Name), indexTitle);
+
+        QStringList links;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(page, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), page);
+            links << page->textCursor().selectedText();
+            QVERIFY(!links.last().isEmpty());
+            QTRY_COMPARE(heard.size(), i + 1);
+            QCOMPARE(heard.last().first().toString(), links.last() + QStringLiteral(", link"));
+        }
+        QVERIFY(links.first() != links.last());
+
+        QTest::keyClick(page, Qt::Key_Return);
+        QVERIFY(viewer.currentTopic() != QLatin1String("index"));
+        const QString title = viewer.file().topic(viewer.currentTopic())->title;
+        QTRY_COMPARE(heard.size(), 3);
+        QCOMPARE(heard.last().first().toString(), title);
+        QCOMPARE(reader->text(QAccessible::Name), title);
+
+        viewer.goBack();
+        QTRY_COMPARE(heard.size(), 4);
+        QCOMPARE(heard.last().first().toString(), indexTitle);
     }
 
     void helpFileHoldsTheChaptersTheCandidateNeeds_data()

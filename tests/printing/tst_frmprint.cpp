@@ -4,10 +4,12 @@
 #include "platform/print/Poppler.h"
 #include "platform/print/SampleDocuments.h"
 
+#include "platform/forms/Announcer.h"
 #include "platform/forms/Captions.h"
 #include "platform/forms/FlatButton.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SavedTestFile.h"
+#include "printing/PagePreview.h"
 #include "printing/PreviewDocument.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSearch.h"
@@ -15,6 +17,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +54,22 @@ void moveOver(QWidget* control)
     QApplication::sendEvent(control, &move);
 }
 
+// What the window tells a screen reader, heard at once: no settling wait.
+std::unique_ptr<QSignalSpy> listenTo(QWidget& window)
+{
+    auto* announcer = window.findChild<forms::Announcer*>();
+    if (!announcer)
+        return nullptr;
+    announcer->setSettleTime(std::chrono::milliseconds(0));
+    return std::make_unique<QSignalSpy>(announcer, &forms::Announcer::told);
+}
+
+QString description(QWidget* control)
+{
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+    return reader ? reader->text(QAccessible::Description) : QString();
+}
+
 } // namespace
 
 class FrmPrintTest : public QObject {
@@ -83,6 +102,12 @@ private slots:
     void screenReaderPressesTheButtons_data();
     void screenReaderPressesTheButtons();
     void leavingATerminologyPrintoutGoesBack();
+    void tabReachesEveryButtonAndKeysPressIt_data();
+    void tabReachesEveryButtonAndKeysPressIt();
+    void buttonsShowTheirAccessLetters();
+    void pagesTellThePageInSight();
+    void printingIsTold_data();
+    void printingIsTold();
 
 private:
     std::unique_ptr<testsupport::ProgramFixture> program_;
@@ -580,6 +605,159 @@ void FrmPrintTest::leavingATerminologyPrintoutGoesBack()
         QCOMPARE(forms::App::current().isLoaded<printing::frmSearch>()
                      && forms::form<printing::frmSearch>().isVisible(),
                  terms);
+    }
+}
+
+// The pages are the first stop, then Save, Open, Print and Exit, and round
+// to the pages again; the button the focus is on shows a frame, and Space or Enter presses it.
+void FrmPrintTest::tabReachesEveryButtonAndKeysPressIt_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::newRow("save, space") << 1 << int(Qt::Key_Space) << "Save As";
+    QTest::newRow("open, enter") << 2 << int(Qt::Key_Return) << "Open";
+    QTest::newRow("print, space") << 3 << int(Qt::Key_Space) << "Print";
+    QTest::newRow("print, keypad enter") << 3 << int(Qt::Key_Enter) << "Print";
+    QTest::newRow("exit, enter") << 4 << int(Qt::Key_Return) << "Brisolt Quizforge";
+}
+
+void FrmPrintTest::tabReachesEveryButtonAndKeysPressIt()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, boxTitle);
+    frmPrint& w = showTest(2);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The window opens with the focus on none of its stops, as before.
+    QVERIFY(!qobject_cast<forms::FlatButton*>(QApplication::focusWidget()));
+    const QList<QWidget*> chain = {w.Preview1, w.butSave, w.cmdOpen, w.cmdPrint, w.cmdExit, w.Preview1};
+    for (QWidget* expected : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* button = qobject_cast<forms::FlatButton*>(QApplication::focusWidget());
+    QVERIFY(button);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(reader->state().focusable && reader->state().focused);
+    QCOMPARE(reader->role(), QAccessible::Button);
+
+    // The frame shows where the focus is.
+    const QImage focused = button->grab().toImage();
+    w.Preview1->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->grab().toImage() != focused);
+    button->setFocus(Qt::TabFocusReason);
+
+    if (boxTitle == QLatin1String("Brisolt Quizforge"))
+        boxes().answer(forms::vbCancel);
+    else if (boxTitle == QLatin1String("Print"))
+        boxes().cancelPrintDialog();
+    else
+        boxes().cancelFileDialog();
+    QTest::keyClick(button, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    checkBoxes();
+    QCOMPARE(boxes().shown().size(), 1);
+    QCOMPARE(boxes().shown().first().title, boxTitle);
+}
+
+// Each caption shows its access letter underlined, as the caption marks it;
+// a screen reader still hears the caption without the "&".
+void FrmPrintTest::buttonsShowTheirAccessLetters()
+{
+    frmPrint& w = showTest(1);
+    for (forms::FlatButton* button : {w.butSave, w.cmdOpen, w.cmdPrint, w.cmdExit}) {
+        const QString caption = button->caption();
+        QVERIFY(caption.contains(QLatin1Char('&')));
+        const QImage marked = button->grab().toImage();
+        button->setCaption(forms::stripMnemonic(caption));
+        const QImage plain = button->grab().toImage();
+        button->setCaption(caption);
+        QVERIFY2(marked != plain, qPrintable(caption));
+        // Only the underline is added: the plain caption's ink is all still there.
+        int added = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const bool inkPlain = qGray(plain.pixel(x, y)) < 128;
+                const bool inkMarked = qGray(marked.pixel(x, y)) < 128;
+                QVERIFY(!inkPlain || inkMarked);
+                added += inkMarked && !inkPlain;
+            }
+        QVERIFY2(added > 0, qPrintable(caption));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 forms::stripMnemonic(caption));
+    }
+}
+
+// The pages tell the page in sight as "Page N of M", kept in step as keys
+// scroll them; while they have the focus, each new page is told.
+void FrmPrintTest::pagesTellThePageInSight()
+{
+    frmPrint& w = showTest(40);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const int pages = w.VSPrinter1->pageCount();
+    QVERIFY(pages > 5);
+    const QString of = QStringLiteral(" of %1").arg(pages);
+    QCOMPARE(description(w.Preview1), QStringLiteral("Page 1") + of);
+    // No part of the pages is an unnamed filler.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Preview1->widget())->text(QAccessible::Name),
+             QStringLiteral("Page 1") + of);
+
+    auto heard = listenTo(w);
+    QVERIFY(heard);
+    w.Preview1->setFocus(Qt::TabFocusReason);
+    QStringList seen{description(w.Preview1)};
+    for (int press = 0; press < 200 && !seen.last().startsWith(QStringLiteral("Page %1 ").arg(pages)); ++press) {
+        QTest::keyClick(w.Preview1, Qt::Key_PageDown);
+        if (description(w.Preview1) != seen.last())
+            seen << description(w.Preview1);
+    }
+    QStringList expected;
+    for (int page = 1; page <= pages; ++page)
+        expected << QStringLiteral("Page %1").arg(page) + of;
+    QCOMPARE(seen, expected);
+    QTRY_VERIFY(!heard->isEmpty());
+    QCOMPARE(heard->last().first().toString(), expected.last());
+
+    QTest::keyClick(w.Preview1, Qt::Key_Up);
+    QTest::keyClick(w.Preview1, Qt::Key_PageUp);
+    QCOMPARE(description(w.Preview1), expected.at(pages - 2));
+    // Another document starts at its first page.
+    showTest(1);
+    QCOMPARE(description(w.Preview1), QStringLiteral("Page 1 of 1"));
+}
+
+// Alt+P prints, and what came of it is told: a screen reader hears nothing
+// else of a print that went through. Cancel tells nothing.
+void FrmPrintTest::printingIsTold_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("printed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void FrmPrintTest::printingIsTold()
+{
+    QFETCH(bool, print);
+    frmPrint& w = showTest(3);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto heard = listenTo(w);
+    QVERIFY(heard);
+    const QString pdf = file(QStringLiteral("printed.pdf"));
+    if (print)
+        boxes().choosePrinting({1, 0, 0, pdf});
+    else
+        boxes().cancelPrintDialog();
+    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+    checkBoxes();
+    QCOMPARE(QFile::exists(pdf), print);
+    if (print) {
+        QTRY_COMPARE(heard->size(), 1);
+        QCOMPARE(heard->first().first().toString(), QStringLiteral("The test was printed."));
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(heard->size(), 0);
     }
 }
 

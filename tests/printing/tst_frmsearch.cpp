@@ -122,6 +122,7 @@ private slots:
     void clickingEitherTwinShowsItsOwnDefinition();
     void aLookupRefusedByAHeldBankIsToldOnce();
     void screenReaderHearsTheTermAndItsMeaning();
+    void theMeaningShowsWhereTheFocusIs();
     void firstKeyIntoTheEmptyBoxIsLowerCase_data();
     void firstKeyIntoTheEmptyBoxIsLowerCase();
     void enter_data();
@@ -274,6 +275,26 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
     QCOMPARE(shown->text(0, shown->characterCount()), definitionOf(QStringLiteral("wye")));
     QTest::keyClick(w.lblDef, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.cmdCancel);
+}
+
+// The meaning, a Tab stop for a screen reader's sake, shows a sighted user
+// that the focus is on it, as the buttons around it do; leaving it takes the
+// frame away and shows the meaning as before.
+void tst_frmSearch::theMeaningShowsWhereTheFocusIs()
+{
+    frmSearch& w = openWith(QStringLiteral("Cat"), QString());
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setText(QStringLiteral("hose"));
+    QVERIFY(!w.lblDef->caption().isEmpty());
+    w.cmdGet->setFocus(Qt::TabFocusReason);
+    const QImage before = w.lblDef->grab().toImage();
+    QTest::keyClick(w.cmdGet, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.lblDef);
+    const QImage focused = w.lblDef->grab().toImage();
+    QVERIFY(focused != before);
+    QTest::keyClick(w.lblDef, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.cmdCancel);
+    QCOMPARE(w.lblDef->grab().toImage(), before);
 }
 
 void tst_frmSearch::firstKeyIntoTheEmptyBoxIsLowerCase_data()

@@ -312,6 +312,54 @@ private slots:
                             .arg(right + wrong)
                             .arg(score));
     }
+
+    // A blind candidate builds a printed test from the question window with
+    // keys and reaches the preview's buttons by Tab: the pages tell the page
+    // in sight, and Print is heard as a button.
+    void aBlindCandidatePrintsWithKeys()
+    {
+        ScreenReader reader;
+        if (!reader.unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
+        orca = &reader;
+
+        testsupport::ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(folder.addProgram());
+        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
+            .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
+        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(folder.filePath("drillbook"), {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
+        });
+
+        QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
+        QVERIFY(reader.pointAt(600, 400));
+        QVERIFY2(pressUntil("Tab", "Fire Behavior push button", 40), "no way to the chapter");
+        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
+        reader.waitForQuiet(1500, 30);
+
+        QVERIFY2(pressAndHear("ctrl+b", "Build A Test Package frame", 60), qPrintable(saidSinceKey().join(" | ")));
+        reader.waitForQuiet(1500, 30);
+        // The test without answers, then Build.
+        QVERIFY2(pressUntil("Tab", "Test Without Answers", 4), qPrintable(saidSinceKey().join(" | ")));
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("space"));
+        reader.waitForQuiet(1500, 30);
+        QVERIFY2(pressAndHear("alt+b", "Brisolt Print Preview frame", 120), qPrintable(saidSinceKey().join(" | ")));
+        reader.waitForQuiet(1500, 30);
+        QVERIFY2(pressAndHear("Tab", "Page 1 of"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressUntil("Tab", "Print push button", 4), qPrintable(saidSinceKey().join(" | ")));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ScreenReader)
