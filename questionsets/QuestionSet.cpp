@@ -6,6 +6,8 @@
 #include "platform/forms/TextBox.h"
 #include "settings/Markers.h"
 
+#include <algorithm>
+
 namespace questionsets {
 
 QuestionSet::QuestionSet(const Parts& parts, SetDisplay& display) : parts_(parts), display_(display) {}
@@ -51,31 +53,26 @@ void QuestionSet::randomRequery(const QString& randomQuery)
     setQuery(randomQuery);
 }
 
-// An empty set has no last record to move to; its count is simply 0.
+// The count and the last number are read where they lie: a trip to the
+// last record and back would fill every box twice with records nobody sees,
+// and a screen reader would be sent the news of each.
 void QuestionSet::countStep()
 {
-    if (!hasRecords()) {
-        parts_.count->setText(QStringLiteral("0"));
-        return;
-    }
-    auto& records = parts_.cursor->recordset();
-    records.moveLast();
-    parts_.count->setText(QString::number(records.recordCount()));
-    records.moveFirst();
+    countInPlace();
+    toFirstRecordIfElsewhere();
 }
 
-// An empty set has no last question; the empty mark matches its empty
-// database number.
 void QuestionSet::markStep()
 {
-    if (!hasRecords()) {
-        parts_.lastMark->setText(QString());
-        return;
-    }
-    auto& records = parts_.cursor->recordset();
-    records.moveLast();
-    parts_.lastMark->setText(parts_.call->text());
-    records.moveFirst();
+    markInPlace();
+    toFirstRecordIfElsewhere();
+}
+
+// A set on its first record (as a new set opens) is not read again.
+void QuestionSet::toFirstRecordIfElsewhere()
+{
+    if (hasRecords() && parts_.cursor->recordset().absolutePosition() != 0)
+        parts_.cursor->recordset().moveFirst();
 }
 
 void QuestionSet::countInPlace()
@@ -167,11 +164,8 @@ void QuestionSet::putBack(const Shown& before)
         parts_.cursor->setRecordSource(before.source);
         // A walk the refusal stopped halfway goes back to the record shown.
         data::Recordset& records = parts_.cursor->recordset();
-        if (before.place >= 0 && records.absolutePosition() != before.place) {
-            records.moveFirst();
-            for (int place = 0; place < before.place && !records.eof(); ++place)
-                records.moveNext();
-        }
+        if (before.place >= 0 && records.recordCount() > 0 && records.absolutePosition() != before.place)
+            records.moveTo(std::min(before.place, records.recordCount() - 1));
     } catch (const platform::RuntimeError&) {
         // Still refused: the next step that reads the set says so.
     }

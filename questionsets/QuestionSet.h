@@ -174,6 +174,7 @@ public:
 private:
     bool hasRecords() const;
     QString route() const;
+    void toFirstRecordIfElsewhere();
 
     Parts parts_;
     SetDisplay& display_;

@@ -120,6 +120,9 @@ void frmMain::mnuMemory_Click()
     questionSet().markInPlace();
     questionSet().countInPlace();
     announcer->say(QStringLiteral("Elephant Memory Cleared"));
+    // The whole table is a new set, told as every new set is: its name (the
+    // step's), its count and its first question.
+    setChanged();
 }
 
 void frmMain::cmdSnoop_Click()

@@ -3,6 +3,7 @@
 
 #include "questionwindow/frmMain.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
@@ -55,6 +56,27 @@ void storeCounters(frmMain& w)
         }
         throw;
     }
+}
+
+// The place of the question the saved run stood on: the first whose number
+// is the count answered, else the last. A row another cursor removed reads
+// as the empty boxes it would show.
+int resumePlace(const data::Recordset& set, const QString& total)
+{
+    const int count = set.recordCount();
+    for (int place = 0; place < count; ++place) {
+        QString number;
+        try {
+            const QVariant value = set.valueAt(place, QStringLiteral("QNUM"));
+            number = value.isNull() ? QString() : value.toString();
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() != platform::errors::recordDeleted.number)
+                throw;
+        }
+        if (questionsets::resumeStopsAt(total, number))
+            return place;
+    }
+    return count - 1;
 }
 
 } // namespace
@@ -116,11 +138,12 @@ void frmMain::mnuLastSession_Click()
         questionSet().markStep();
 
         // Resume where the saved run stood; a set without that question number
-        // stops on its last row rather than walking past it.
+        // stops on its last row rather than walking past it. The row is looked
+        // for by place and only it is shown: the boxes are not filled, and a
+        // screen reader not told, of every question on the way.
         data::Recordset& set = Data1->recordset();
-        while (set.recordCount() > 0 && !questionsets::resumeStopsAt(txtTotal->text(), txtNum->text())
-               && set.absolutePosition() < set.recordCount() - 1)
-            set.moveNext();
+        if (const int place = resumePlace(set, txtTotal->text()); place > 0)
+            set.moveTo(place);
         // Saved rows keep no picture or video: the buttons of the record shown
         // before must not stay offered.
         recordDisplay();

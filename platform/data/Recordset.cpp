@@ -236,6 +236,17 @@ void Recordset::movePrevious()
     notifyRowChanged();
 }
 
+void Recordset::moveTo(int index)
+{
+    requireOpen();
+    leave(ValidateAction::MoveNext);
+    if (index < 0 || index >= int(keys_.size()))
+        throw errors::noCurrentRecord();
+    forward_ = true;
+    placeOn(Place::OnRow, index);
+    notifyRowChanged();
+}
+
 bool Recordset::eof() const
 {
     return place_ == Place::AfterLast && editMode_ != EditAdd;

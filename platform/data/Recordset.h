@@ -52,6 +52,11 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
+    // Moves straight to the row at `index` (from 0), leaving the current row
+    // as moveNext does: a step that looks for its row by reading the set by
+    // place shows only the row it ends on, not every row on the way. 3021 for
+    // an index outside the set.
+    void moveTo(int index);
 
     bool eof() const;
     bool bof() const;

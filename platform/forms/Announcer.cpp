@@ -1,8 +1,10 @@
 #include "platform/forms/Announcer.h"
 
 #include "platform/forms/AccessibleFactory.h"
+#include "platform/forms/NewsSent.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -44,11 +46,26 @@ public:
     }
 };
 
+using namespace std::chrono_literals;
+
+// A run of news longer than this fills the screen reader's queue to where
+// it starts thinning it out; what is said after it waits until it was read.
+constexpr int floodSize = 30;
+// Roughly how long a screen reader takes to read one item of news on a busy
+// machine, and the longest pause any flood is given.
+constexpr std::chrono::milliseconds perNews{5};
+constexpr std::chrono::milliseconds longestPause{4000};
+// Whatever the news does, a step's words wait no longer than this.
+constexpr std::chrono::milliseconds longestWait{8000};
+// How often a tell held by a box in front looks whether it has gone.
+constexpr std::chrono::milliseconds boxPoll{100};
+
 } // namespace
 
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
 {
     installAccessibleFactory<Notice, NoticeAccessible>();
+    news::watch();
     window_.installEventFilter(this);
 }
 
@@ -60,7 +77,7 @@ void Announcer::setSettleTime(std::chrono::milliseconds settle)
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
-        settled_.setRemainingTime(settle_);
+        startSettling();
     if (watched == &window_ && event->type() == QEvent::WindowDeactivate)
         forgetArrival();
     return QObject::eventFilter(watched, event);
@@ -157,17 +174,63 @@ QString Announcer::pending() const
     return told.join(QLatin1Char(' '));
 }
 
+void Announcer::startSettling()
+{
+    settling_ = true;
+    settleStart_.start();
+}
+
+// What the screen reader was sent before is read first: after the window
+// appeared, or a step that changed the whole set, and after any step that
+// sent a flood, the words wait until the news has paused for as long as the
+// screen reader needs to read what was sent, and at least the settle time
+// since the appearance or the step's end. Bounded, so a stream of news that
+// never pauses delays them only so long.
+std::chrono::milliseconds Announcer::settleWait() const
+{
+    using std::chrono::milliseconds;
+    if (settle_ <= 0ms)
+        return 0ms;
+    const int run = news::lastRun();
+    if ((!settling_ && run <= floodSize) || milliseconds(waiting_.elapsed()) >= longestWait)
+        return 0ms;
+    const milliseconds pause = std::min(settle_ + perNews * run, std::max(longestPause, settle_));
+    milliseconds since = news::sinceLast();
+    if (settling_)
+        since = std::min(since, milliseconds(settleStart_.elapsed()));
+    return since >= pause ? 0ms : pause - since;
+}
+
+// A box the step opened in front of the window (a message of its own) is
+// read first; what the window says waits for the window to be in front.
+bool Announcer::boxInFront() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != &window_ && !window_.isAncestorOf(modal);
+}
+
 // A window out of sight tells nothing: what it would say belongs to no
 // window the user is in.
 void Announcer::tell()
 {
     if (std::exchange(settleAfterStep_, false))
-        settled_.setRemainingTime(settle_);
-    if (!settled_.hasExpired()) {
-        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(settled_.remainingTimeAsDuration()), this,
-                           &Announcer::tell);
+        startSettling();
+    if (!waiting_.isValid())
+        waiting_.start();
+    if (boxInFront()) {
+        behindBox_ = true;
+        QTimer::singleShot(boxPoll, this, &Announcer::tell);
         return;
     }
+    // The window's return from behind the box is news of its own.
+    if (std::exchange(behindBox_, false))
+        startSettling();
+    if (const std::chrono::milliseconds wait = settleWait(); wait > 0ms) {
+        QTimer::singleShot(wait, this, &Announcer::tell);
+        return;
+    }
+    waiting_.invalidate();
+    settling_ = false;
     describeArrival(); // first, as it stands for some of what is pending
     const QString text = pending();
     pending_.clear();

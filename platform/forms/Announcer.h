@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -36,9 +36,11 @@ class Announcer : public QObject {
 public:
     explicit Announcer(QWidget& window);
 
-    // How long after the window appears or comes to the front it tells
-    // nothing. Tests of the steps' words, with no screen reader to flood,
-    // set it to nothing.
+    // The least pause, after the window appears or comes to the front or
+    // after a step that settles first, before it tells anything; the pause
+    // grows with the news the screen reader was sent (forms/NewsSent.h).
+    // Tests of the steps' words, with no screen reader to flood, set it to
+    // nothing, and then nothing waits.
     void setSettleTime(std::chrono::milliseconds settle);
 
     // The step changes most of what the window shows at once (a new set in
@@ -76,6 +78,9 @@ protected:
 private:
     void tellWhenDone();
     void tell();
+    void startSettling();
+    std::chrono::milliseconds settleWait() const;
+    bool boxInFront() const;
     void describeArrival();
     void forgetArrival();
 
@@ -93,8 +98,11 @@ private:
     std::function<QString()> arrival_; // words for the arrival, once the step is over
     bool describing_ = false;          // the window's description holds them
     QString description_;              // the description they stand in for
-    std::chrono::milliseconds settle_{1000};
-    QDeadlineTimer settled_{0};  // when the window's last appearance has settled
+    std::chrono::milliseconds settle_{300};
+    bool settling_ = false;      // the window appeared, or a step settles first
+    QElapsedTimer settleStart_;  // since then
+    QElapsedTimer waiting_;      // since the step's words first waited
+    bool behindBox_ = false;     // they waited for a box in front to go
     QPointer<QWidget> last_;     // the notice told last
     QPointer<QWidget> previous_; // kept while the screen reader may still read it
 };

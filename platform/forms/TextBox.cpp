@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -85,7 +87,7 @@ void TextBox::setText(const QString& text)
 void TextBox::showFieldValue(const QVariant& value)
 {
     text_ = (value.isValid() && !value.isNull()) ? value.toString() : QString();
-    putIntoEditor(text_);
+    showWhenStepIsOver();
     dataChanged_ = false;
 }
 
@@ -99,6 +101,26 @@ void TextBox::putIntoEditor(const QString& text)
         return;
     }
     writeEditor(text);
+}
+
+// A record shown in a box on screen is laid out once the step is over, as it
+// is painted: a step that passes over many records (a walk through the set,
+// a count at its last record) would otherwise send a screen reader the news
+// of every text the box held on the way, and the screen reader, thinning out
+// that flood, drops what the step tells. Whatever asks for the editor before
+// then finds it written.
+void TextBox::showWhenStepIsOver()
+{
+    editorStale_ = true;
+    if (!isVisible() || std::exchange(syncQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            syncQueued_ = false;
+            syncEditor();
+        },
+        Qt::QueuedConnection);
 }
 
 void TextBox::syncEditor() const
@@ -117,6 +139,9 @@ void TextBox::showEvent(QShowEvent* event)
 
 void TextBox::writeEditor(const QString& text)
 {
+    // Text the editor already shows is no news.
+    if (multiLine_ ? multiLine_->toPlainText() == text : singleLine_->text() == text)
+        return;
     writingEditor_ = true;
     tabHighlight_ = false;
     if (multiLine_) {

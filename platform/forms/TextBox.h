@@ -80,6 +80,7 @@ protected:
 
 private:
     void putIntoEditor(const QString& text);
+    void showWhenStepIsOver();
     void writeEditor(const QString& text);
     void syncEditor() const;
     void onEditorTextChanged();
@@ -93,7 +94,8 @@ private:
     bool dataChanged_ = false;
     bool writingEditor_ = false;       // the editor changes because we set it
     bool writingSelText_ = false;      // the editor changes through setSelText
-    mutable bool editorStale_ = false; // text_ waits to be laid out until shown
+    mutable bool editorStale_ = false; // text_ waits to be laid out until shown (a record: or the step is over)
+    bool syncQueued_ = false;          // the step's end writes it
     bool replayingKey_ = false;        // a replaced key is on its way to the editor
     bool awayWithWindow_ = false;      // the focus left with the window, not to a control
     bool tabStopWhileLocked_ = true;

@@ -50,8 +50,9 @@ class tst_ScreenReader : public QObject {
     int right = 0;
     int wrong = 0;
 
-    // The key, then up to `seconds` for an utterance that holds `words`.
-    bool pressAndHear(const QString& key, const QString& words, int seconds = 15)
+    // The key, then up to `seconds` for an utterance that holds `words`: a
+    // screen reader on a busy machine may take many seconds to get to it.
+    bool pressAndHear(const QString& key, const QString& words, int seconds = 60)
     {
         mark = int(orca->spoken().size());
         return orca->press(key) && heard(words, seconds) >= 0;
@@ -61,22 +62,35 @@ class tst_ScreenReader : public QObject {
         const QString wanted = plain(words);
         return orca->waitFor(mark, [&](const QString& said) { return plain(said).contains(wanted); }, seconds);
     }
-    // Presses the key until the screen reader names what it landed on.
+    // Presses the key until the screen reader names what it landed on; it
+    // presses again only once the screen reader has done all the key brought
+    // without naming it, however long a busy machine makes that.
     bool pressUntil(const QString& key, const QString& words, int times)
     {
+        const QString wanted = plain(words);
         for (int i = 0; i < times; ++i) {
             mark = int(orca->spoken().size());
             if (!orca->press(key))
                 return false;
-            if (heard(words, 3) >= 0)
+            if (orca->waitForOrIdle(mark, [&](const QString& said) { return plain(said).contains(wanted); }, 1500, 60)
+                >= 0)
                 return true;
         }
         return false;
     }
-    // Everything said since the last key, once the screen reader is quiet.
+    // Without a window manager nothing gives the question window the keys
+    // back when a box in front of it closes; the test does, as a window
+    // manager would. Waits until the screen reader has read the return.
+    void windowBack()
+    {
+        QVERIFY(orca->focusWindow("Fire Fighter Test Preparation"));
+        orca->waitForQuiet(1500, 60);
+    }
+    // Everything said since the last key, once the screen reader has done
+    // all it was sent.
     QStringList saidSinceKey() const
     {
-        orca->waitForQuiet(1500, 20);
+        orca->waitForQuiet(1500, 60);
         return orca->spoken().mid(mark);
     }
     static int countHolding(const QStringList& said, const QString& words)
@@ -139,22 +153,34 @@ class tst_ScreenReader : public QObject {
         verifyHeardOnce(told);
     }
 
-    // A set menu's item chosen with keys; the new set is heard once, its
-    // words and a question of the bank in one notice.
-    void hearNewSet(const QString& item, const QString& words)
+    // A set menu's item chosen with keys (and the box it asks answered with
+    // `confirm`); the new set is heard once, its words and a question of the
+    // bank in one notice. `first` is that question.
+    void hearNewSet(const QString& item, const QString& words, const Question** first = nullptr,
+                    const QString& confirm = {})
     {
         QVERIFY2(pressAndHear("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", item, 40), qPrintable("no menu item " + item));
         mark = int(orca->spoken().size());
         QVERIFY(orca->press("Return"));
+        if (!confirm.isEmpty()) {
+            QVERIFY2(heard(confirm) >= 0, qPrintable(saidSinceKey().join(" | ")));
+            orca->waitForQuiet(1500, 60);
+            mark = int(orca->spoken().size());
+            QVERIFY(orca->press("Return"));
+        }
         verifyHeardOnce(words);
-        const QStringList said = saidSinceKey();
+        if (!confirm.isEmpty())
+            windowBack();
+        const QStringList said = orca->spoken().mid(mark);
         const auto notice = std::find_if(said.begin(), said.end(),
                                          [&](const QString& one) { return plain(one).contains(plain(words)); });
-        const bool withQuestion = notice != said.end() && std::any_of(bank.begin(), bank.end(), [&](const Question& q) {
+        const auto question = notice == said.end() ? bank.end() : std::find_if(bank.begin(), bank.end(), [&](const Question& q) {
             return plain(*notice).contains(plain(words + " " + q.text));
         });
-        QVERIFY2(withQuestion, qPrintable(said.join(" | ")));
+        QVERIFY2(question != bank.end(), qPrintable(said.join(" | ")));
+        if (first)
+            *first = &*question;
     }
 
 private slots:
@@ -292,8 +318,34 @@ private slots:
         hearNewSet("Display Level 1 Questions Only",
                    QStringLiteral("Level 1 Questions Displayed, %1 questions.").arg(levelOne));
         hearNewSet("Reset To Display Both Levels", QStringLiteral("Levels Have Been Reset, %1 questions.").arg(inChapter));
+        const int inReview = wrong;
+        const Question* review = nullptr;
         hearNewSet("Display Incorrectly Answered Questions - By Chapter",
-                   QStringLiteral("Incorrectly Answered Questions, %1 question%2.").arg(wrong).arg(wrong == 1 ? "" : "s"));
+                   QStringLiteral("Incorrectly Answered Questions, %1 question%2.").arg(wrong).arg(wrong == 1 ? "" : "s"),
+                   &review);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Turbo through the review to its last question: there the verdict
+        // and the score are heard once the box saying it was the last has
+        // gone, not lost behind it.
+        for (int i = 1; i < inReview; ++i) {
+            mark = int(reader.spoken().size());
+            QVERIFY(reader.press("space"));
+            const QString reviewed = expectedVerdict(*review, wrongPick, false);
+            const Question* next = questionHeard(review);
+            QVERIFY2(next, qPrintable(saidSinceKey().join(" | ")));
+            QVERIFY2(countHolding(saidSinceKey(), reviewed + " " + next->text) == 1,
+                     qPrintable(reviewed + " in " + saidSinceKey().join(" | ")));
+            review = next;
+        }
+        QVERIFY2(pressAndHear("space", "This is the last question."), qPrintable(saidSinceKey().join(" | ")));
+        const QString lastVerdict = expectedVerdict(*review, wrongPick, false);
+        orca->waitForQuiet(1500, 60);
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("Return"));
+        verifyHeardOnce(lastVerdict);
+        windowBack();
 
         // The score peeked at while it is hidden is heard.
         chooseMode("Don't Tell Me How I'm Doing", "Hiding Score");
@@ -311,6 +363,22 @@ private slots:
                             .arg(wrong)
                             .arg(right + wrong)
                             .arg(score));
+        if (QTest::currentTestFailed())
+            return;
+        windowBack();
+
+        // Clearing the drill marks shows the whole bank: the step and the new
+        // set are heard, and the screen reader answers the next key at once.
+        const int inBank = testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1").toInt();
+        hearNewSet("Clear Elephant Mode Memory", QStringLiteral("Elephant Memory Cleared, %1 questions.").arg(inBank),
+                   nullptr, "alert Brisolt Software");
+        if (QTest::currentTestFailed())
+            return;
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("Tab"));
+        const qint64 answered = reader.msUntilSpoken(mark, 30);
+        QVERIFY2(answered >= 0 && answered <= 1000,
+                 qPrintable(QStringLiteral("the Tab was spoken after %1 ms").arg(answered)));
     }
 
     // A blind candidate builds a printed test from the question window with

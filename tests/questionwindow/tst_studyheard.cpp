@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -383,6 +385,8 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("name");
+        // Clearing the drill marks shows the whole bank, named for the step.
+        QTest::newRow("elephant memory cleared") << "mnuMemory" << "Elephant Memory Cleared";
         QTest::newRow("level 1") << "mnuFF1" << "Level 1 Questions Displayed";
         QTest::newRow("both levels again") << "mnuReset" << "";
         QTest::newRow("in random order") << "mnuRand" << "";
@@ -399,13 +403,16 @@ private slots:
             w.mnuSaveThisSession_Click();
             QTest::qWait(30); // what saving said is not listened for here
         }
+        if (step == "mnuMemory")
+            fixture->boxes.answer(forms::vbYes);
         fixture->moveTo(w, 2);
         auto heard = listen(w);
         const std::map<QString, void (frmMain::*)()> steps{{"mnuFF1", &frmMain::mnuFF1_Click},
                                                            {"mnuReset", &frmMain::mnuReset_Click},
                                                            {"mnuRand", &frmMain::mnuRand_Click},
                                                            {"mnuResetChapter", &frmMain::mnuResetChapter_Click},
-                                                           {"mnuLastSession", &frmMain::mnuLastSession_Click}};
+                                                           {"mnuLastSession", &frmMain::mnuLastSession_Click},
+                                                           {"mnuMemory", &frmMain::mnuMemory_Click}};
         (w.*steps.at(step))();
         const QStringList told = toldAfter(*heard);
         QCOMPARE(told, QStringList{setHeard(w)});
@@ -448,6 +455,90 @@ private slots:
         QCOMPARE(w.txtCount->text().toInt(), count);
         QCOMPARE(told, QStringList{setHeard(w)});
         QVERIFY(told.first().startsWith(QStringLiteral("Question Number Search, %1 question").arg(count)));
+    }
+
+    // A step that walks or refills the set sends a screen reader the news of
+    // where it ends, as a sighted user sees it change, and none of the
+    // questions it passes over: each box on screen takes the step's text once
+    // at most, and the set's record is shown once. A flood of news about
+    // every question on the way makes the screen reader drop what the step
+    // then tells.
+    void aStepSendsNewsOfWhereItEndsOnly_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("showings"); // the most times the set's record is shown; -1: not counted
+        QTest::newRow("level 2") << "mnuFF2" << 1;
+        QTest::newRow("the last saved session, resumed late") << "mnuLastSession" << 2; // the set, then where it resumes
+        QTest::newRow("a chapter number search") << "mnuChapterNumSearch" << 1;
+        QTest::newRow("clear memory") << "mnuClear" << 1;
+        QTest::newRow("clear elephant mode memory") << "mnuMemory" << 1;
+        // Past the last question the set stays where it is.
+        QTest::newRow("turbo on the last question") << "turboLast" << -1;
+    }
+    void aStepSendsNewsOfWhereItEndsOnly()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, showings);
+        auto& w = openChapter(step == "turboLast" ? Turbo : Use);
+        if (step == "mnuLastSession") {
+            // A run saved with eight questions answered resumes on the eighth.
+            for (forms::TextBox* board : {w.txtCorrect, w.txtTotal})
+                board->setText(QStringLiteral("8"));
+            fixture->boxes.answer(forms::vbYes);
+            w.mnuSaveThisSession_Click();
+            QTest::qWait(30);
+        }
+        const int last = w.Data1->recordset().recordCount() - 1;
+        fixture->moveTo(w, step == "turboLast" ? last : 2);
+        QCoreApplication::processEvents();
+
+        // Every change of a box's text on screen goes out as news.
+        QMap<QString, QStringList> texts;
+        for (forms::TextBox* box : w.findChildren<forms::TextBox*>()) {
+            if (!box->isVisible())
+                continue;
+            const QString name = box->objectName();
+            if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
+                connect(line, &QLineEdit::textChanged, &w, [&texts, name](const QString& text) { texts[name] << text; });
+            else if (auto* area = qobject_cast<QPlainTextEdit*>(box->editor()))
+                connect(area, &QPlainTextEdit::textChanged, &w, [&texts, name, area] {
+                    if (texts[name].isEmpty() || texts[name].last() != area->toPlainText())
+                        texts[name] << area->toPlainText();
+                });
+        }
+        QSignalSpy shown(w.Data1, &data::DataControl::reposition);
+        auto heard = listen(w);
+
+        if (step == "mnuFF2") {
+            w.mnuFF2_Click();
+        } else if (step == "mnuLastSession") {
+            w.mnuLastSession_Click();
+        } else if (step == "mnuChapterNumSearch") {
+            fixture->boxes.answer(QStringLiteral("12"));
+            w.mnuChapterNumSearch_Click();
+        } else if (step == "mnuClear") {
+            w.mnuClear_Click();
+        } else if (step == "mnuMemory") {
+            fixture->boxes.answer(forms::vbYes);
+            w.mnuMemory_Click();
+        } else {
+            fixture->boxes.answer(forms::vbOK);
+            option(w, wrongLetter(w))->setValue(true);
+        }
+        const QStringList told = toldAfter(*heard);
+
+        for (auto box = texts.cbegin(); box != texts.cend(); ++box)
+            QVERIFY2(box.value().size() <= 1, qPrintable(box.key() + " showed " + box.value().join(" | ")));
+        if (showings >= 0)
+            QVERIFY2(shown.size() <= showings, qPrintable(QString::number(shown.size())));
+        QCOMPARE(told.size(), 1);
+        if (step == "mnuLastSession")
+            QCOMPARE(w.txtNum->text(), QStringLiteral("8"));
+        if (step == "turboLast") {
+            QCOMPARE(w.Data1->recordset().absolutePosition(), last);
+            QCOMPARE(told, QStringList{QStringLiteral("Incorrect. Score 0.")});
+        }
+        fixture->verifyNoBoxes();
     }
 
     // What appears where the focus is not is told: the score peeked at, the

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -244,6 +245,16 @@ bool ScreenReader::pointAt(int x, int y) const
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
+bool ScreenReader::focusWindow(const QString& title) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment_);
+    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name",
+                                              QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'),
+                                              "windowfocus", "--sync"});
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
 // The lines of Orca's log that `wanted` keeps, in order.
 QStringList ScreenReader::logLines(const std::function<bool(const QByteArray&)>& wanted) const
 {
@@ -259,15 +270,30 @@ QStringList ScreenReader::logLines(const std::function<bool(const QByteArray&)>&
     return lines;
 }
 
+// The whole lines written to the log since `readTo`, which moves on past
+// them: the log grows long, and the waits read it many times a second. A
+// line being written waits for its end.
+QList<QByteArray> ScreenReader::linesAfter(qint64& readTo) const
+{
+    QFile log(logPath_);
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(readTo))
+        return {};
+    const QByteArray added = log.readAll();
+    const qsizetype whole = added.lastIndexOf('\n') + 1;
+    readTo += whole;
+    return whole == 0 ? QList<QByteArray>() : added.left(whole - 1).split('\n');
+}
+
 QStringList ScreenReader::spoken() const
 {
-    QStringList said;
-    for (const QString& line : logLines([](const QByteArray& line) { return line.contains("SPEECH OUTPUT: "); })) {
-        const QString words = utteranceOf(line);
+    for (const QByteArray& line : linesAfter(spokenReadTo_)) {
+        if (!line.contains("SPEECH OUTPUT: "))
+            continue;
+        const QString words = utteranceOf(QString::fromUtf8(line).trimmed());
         if (!words.isEmpty())
-            said << words;
+            spoken_ << words;
     }
-    return said;
+    return spoken_;
 }
 
 QStringList ScreenReader::eventsDropped() const
@@ -278,33 +304,67 @@ QStringList ScreenReader::eventsDropped() const
     });
 }
 
+// The lines of the log that tell of work: not the clock on the program's
+// status bar, whose new name every second the screen reader only ignores.
+qint64 ScreenReader::activity() const
+{
+    static const QRegularExpression clock(QStringLiteral("\\[label \\| \\d\\d:\\d\\d:\\d\\d\\]"));
+    for (const QByteArray& line : linesAfter(activityReadTo_)) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty() && !text.endsWith(QLatin1String("Ignoring event type due to role"))
+            && !clock.match(text).hasMatch())
+            ++activity_;
+    }
+    return activity_;
+}
+
 int ScreenReader::waitFor(int from, const std::function<bool(const QString&)>& heard, int seconds) const
 {
-    const QDeadlineTimer deadline(seconds * 1000);
-    do {
+    return waitForOrIdle(from, heard, seconds * 1000, seconds);
+}
+
+int ScreenReader::waitForOrIdle(int from, const std::function<bool(const QString&)>& heard, int idleMs,
+                                int seconds) const
+{
+    const auto found = [&]() -> int {
         const QStringList said = spoken();
         for (int i = from; i < said.size(); ++i) {
             if (heard(said[i]))
                 return i;
         }
-        QThread::msleep(150);
-    } while (!deadline.hasExpired());
-    return -1;
+        return -1;
+    };
+    const QDeadlineTimer deadline(seconds * 1000);
+    qint64 work = activity();
+    QDeadlineTimer idle(idleMs);
+    do {
+        if (const int i = found(); i >= 0)
+            return i;
+        QThread::msleep(50);
+        if (const qint64 now = activity(); now != work) {
+            work = now;
+            idle.setRemainingTime(idleMs);
+        }
+    } while (!deadline.hasExpired() && !idle.hasExpired());
+    return found(); // what was spoken by the time it stood still counts
 }
 
-void ScreenReader::waitForQuiet(int quietMs, int seconds) const
+void ScreenReader::waitForQuiet(int idleMs, int seconds) const
 {
+    waitForOrIdle(int(spoken().size()), [](const QString&) { return false; }, idleMs, seconds);
+}
+
+qint64 ScreenReader::msUntilSpoken(int from, int seconds) const
+{
+    QElapsedTimer since;
+    since.start();
     const QDeadlineTimer deadline(seconds * 1000);
-    qsizetype count = spoken().size();
-    QDeadlineTimer quiet(quietMs);
-    while (!quiet.hasExpired() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-        const qsizetype now = spoken().size();
-        if (now != count) {
-            count = now;
-            quiet.setRemainingTime(quietMs);
-        }
-    }
+    do {
+        if (spoken().size() > from)
+            return since.elapsed();
+        QThread::msleep(20);
+    } while (!deadline.hasExpired());
+    return -1;
 }
 
 } // namespace testsupport

@@ -37,14 +37,26 @@ public:
     bool press(const QString& keys) const;
     // Without a window manager keys go to the window under the pointer.
     bool pointAt(int x, int y) const;
+    // What a window manager does when a box in front of a window closes:
+    // the visible window of this title takes the keys again.
+    bool focusWindow(const QString& title) const;
 
     // Everything spoken so far, one utterance a line, in order.
     QStringList spoken() const;
     // Waits until an utterance from `from` on (an index into spoken())
     // meets `heard`, or `seconds` pass; the index of that utterance, or -1.
     int waitFor(int from, const std::function<bool(const QString&)>& heard, int seconds) const;
-    // Waits until nothing new has been spoken for `quietMs`, at most `seconds`.
-    void waitForQuiet(int quietMs, int seconds) const;
+    // The same, but gives up sooner once the screen reader has done all it
+    // was sent and said nothing that meets `heard`: once its log has told of
+    // no work for `idleMs`. A busy machine slows the screen reader down, and
+    // it keeps writing while it works; a fixed wait would stop in the middle.
+    int waitForOrIdle(int from, const std::function<bool(const QString&)>& heard, int idleMs, int seconds) const;
+    // Waits until the screen reader has done all it was sent and said all it
+    // would say: its log has told of no work for `idleMs`, at most `seconds`.
+    void waitForQuiet(int idleMs, int seconds) const;
+    // Milliseconds from now until an utterance from `from` on is spoken, at
+    // most `seconds`; -1 when none is.
+    qint64 msUntilSpoken(int from, int seconds) const;
     // For a failure's report: the screen reader's log lines on what it
     // thinned out of a flood of events, and on every notification it got.
     QStringList eventsDropped() const;
@@ -54,6 +66,8 @@ private:
     QProcess* launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
     bool fail(const QString& why);
     QStringList logLines(const std::function<bool(const QByteArray&)>& wanted) const;
+    qint64 activity() const;
+    QList<QByteArray> linesAfter(qint64& readTo) const;
 
     QTemporaryDir dir_;
     QString display_;
@@ -63,6 +77,10 @@ private:
     QProcessEnvironment environment_; // of the desktop's own programs
     std::vector<std::unique_ptr<QProcess>> processes_;
     QString unavailable_;
+    mutable qint64 activityReadTo_ = 0; // how far activity() has read the log
+    mutable qint64 activity_ = 0;
+    mutable qint64 spokenReadTo_ = 0; // how far spoken() has read it
+    mutable QStringList spoken_;
 };
 
 } // namespace testsupport
