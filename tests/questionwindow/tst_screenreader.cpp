@@ -183,7 +183,41 @@ class tst_ScreenReader : public QObject {
             *first = &*question;
     }
 
+    // The program from its folder on the screen reader's desktop. Its
+    // speech components count as installed, so a chapter button opens its
+    // chapter rather than their installer.
+    static bool startProgram(ScreenReader& reader, testsupport::ProgramFolder& folder, QProcess& program)
+    {
+        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
+            .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
+        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
+        // On an X display the system's keyboard library trips the
+        // sanitizers' strict string checks inside itself.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(folder.filePath("drillbook"), {});
+        return program.waitForStarted();
+    }
+    static void stopProgram(ScreenReader& reader, QProcess& program)
+    {
+        program.kill();
+        program.waitForFinished();
+        if (QTest::currentTestFailed()) {
+            qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader.eventsDropped().join('\n');
+            qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
+        }
+    }
+
 private slots:
+    // Each study hears its own screen reader from its first word.
+    void init()
+    {
+        mark = 0;
+        right = 0;
+        wrong = 0;
+    }
+
     void aBlindCandidateStudiesWithKeys()
     {
         ScreenReader reader;
@@ -202,28 +236,9 @@ private slots:
             bank.insert(plain(question.text), question);
         }
 
-        // The speech components count as installed, so a chapter button opens
-        // its chapter rather than their installer.
-        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
-            .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
-
-        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
-        // On an X display the system's keyboard library trips the
-        // sanitizers' strict string checks inside itself.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(folder.filePath("drillbook"), {});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-            if (QTest::currentTestFailed()) {
-                qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader.eventsDropped().join('\n');
-                qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
-            }
-        });
+        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] { stopProgram(reader, program); });
 
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
         QVERIFY(reader.pointAt(600, 400));
@@ -394,21 +409,9 @@ private slots:
         testsupport::ProgramFolder folder;
         QVERIFY(folder.isValid());
         QVERIFY(folder.addProgram());
-        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
-            .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
-        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(folder.filePath("drillbook"), {});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-            if (QTest::currentTestFailed())
-                qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
-        });
+        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] { stopProgram(reader, program); });
 
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
         QVERIFY(reader.pointAt(600, 400));
