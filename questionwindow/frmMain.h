@@ -515,8 +515,10 @@ private:
     // settled, and a refused step tells its box alone.
     bool setStepRunning_ = false;
     bool setReadInStep_ = false;
-    // The score board as a screen reader hears it: correct, incorrect, total, score.
-    QString boardWords() const;
+    // The hidden score board shown, the peek button's focus handed to the
+    // button that hides it again, and the board told: correct, incorrect,
+    // total, score.
+    void revealBoard();
     // A pressed button that gives way to its partner hands it the focus, as
     // the eye follows it; Qt would drop it on the next control in silence.
     void handOver(QWidget* pressed, QWidget* partner);

@@ -204,10 +204,13 @@ QString frmMain::scoreWords() const
     return QStringLiteral("Score %1.").arg(score.isEmpty() ? QStringLiteral("0") : score);
 }
 
-QString frmMain::boardWords() const
+void frmMain::revealBoard()
 {
-    return QStringLiteral("Correct %1, incorrect %2, total %3. %4")
-        .arg(txtCorrect->text(), txtIncorrect->text(), txtTotal->text(), scoreWords());
+    for (forms::TextBox* box : {txtCorrect, txtIncorrect, txtTotal, txtScore})
+        box->setVisible(true);
+    handOver(cmdScore, cmdCheat);
+    announcer->say(QStringLiteral("Correct %1, incorrect %2, total %3. %4")
+                       .arg(txtCorrect->text(), txtIncorrect->text(), txtTotal->text(), scoreWords()));
 }
 
 void frmMain::optA_Click()
@@ -343,11 +346,8 @@ void frmMain::cmdScore_Click()
         return;
     }
     forms::msgBox(QStringLiteral("I Am Disappointed!"), forms::vbOKOnly + forms::vbExclamation, title);
-    for (forms::TextBox* box : {txtCorrect, txtIncorrect, txtTotal, txtScore})
-        box->setVisible(true);
-    handOver(cmdScore, cmdCheat);
-    // The board appeared where the focus is not: it is told.
-    announcer->say(boardWords());
+    // The board appears where the focus is not: it is told.
+    revealBoard();
 }
 
 void frmMain::cmdCheat_Click()

@@ -310,10 +310,7 @@ void frmMain::cmdNext_Click()
                       QStringLiteral("Brisolt Software"));
         // "Don't Tell Me How I'm Doing" reveals the score at the end.
         if (!mnuTell->enabled()) {
-            for (forms::TextBox* score : {txtCorrect, txtIncorrect, txtTotal, txtScore})
-                score->setVisible(true);
-            handOver(cmdScore, cmdCheat);
-            announcer->say(boardWords());
+            revealBoard();
         }
     } else {
         rearmCountOnMove(from);
