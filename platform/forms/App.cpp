@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/data/DataControl.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/LineEditAccessible.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,9 @@ App::App(const QString& programFolder) : path_(QDir::cleanPath(programFolder)), 
     Q_ASSERT_X(!running, "App", "one program at a time");
     running = this;
     Dialogs::setCurrent(dialogs_.get());
+    // Dialogs and the spelling box show line edits of their own, before or
+    // without any text box.
+    installLineEditAccessibility();
 }
 
 App::~App()

@@ -2,7 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/forms/KeyAscii.h"
-#include "platform/forms/TextBoxAccessible.h"
+#include "platform/forms/LineEditAccessible.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ TextBox::TextBox(QWidget* parent, Lines lines) : QWidget(parent)
                 tabHighlight_ = false;
         });
         layout->addWidget(singleLine_);
-        installTextBoxAccessibility();
+        installLineEditAccessibility();
     }
     editor()->installEventFilter(this);
     editorFocus_ = editor()->focusPolicy();

@@ -329,6 +329,8 @@ private slots:
         w.tbToolBar_ButtonClick(QStringLiteral("Spell Check"));
 
         QCOMPARE(answers.askedWords, (QStringList{"hydrnat", "nozle", "teh"}));
+        // A screen reader hears each word to its last letter.
+        QCOMPARE(answers.heardWords, answers.askedWords);
         QCOMPARE(answers.unexpected, 0);
         fixture->verifyNoBoxes();
         const auto& box = fixture->boxes.shown().last();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/spell/SpellDialog.h"
+#include "support/ReadByRuns.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
 #include <QTimer>
@@ -33,6 +36,7 @@ public:
     bool allUsed() const { return dialogAnswers_.empty() && popupAnswers_.empty(); }
 
     QStringList askedWords;         // each dialog's word
+    QStringList heardWords;         // each dialog's word as a screen reader reads it
     QList<QStringList> offered;     // each dialog's suggestions
     QList<QStringList> popupItems;  // each popup's shown captions
     int unexpected = 0;
@@ -43,10 +47,23 @@ private:
         QString replacement;
     };
 
+    static QString heardWord(const spell::SpellDialog& dialog)
+    {
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            if (field->accessibleName() != QLatin1String("Not in dictionary"))
+                continue;
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(field);
+            if (told && told->textInterface())
+                return readByRuns(*told->textInterface());
+        }
+        return QString();
+    }
+
     void answerOpen()
     {
         if (auto* dialog = qobject_cast<spell::SpellDialog*>(QApplication::activeModalWidget())) {
             askedWords << dialog->word();
+            heardWords << heardWord(*dialog);
             offered << dialog->suggestions();
             if (dialogAnswers_.empty()) {
                 ++unexpected;

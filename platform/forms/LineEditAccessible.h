@@ -6,17 +6,20 @@ class QLineEdit;
 
 namespace forms {
 
-// Presents the one-line editor of a text box to assistive tools as Qt's own
-// line edit does, with one difference: the highlight a Tab leaves on a
-// locked box (the whole text selected, to show where the focus is) is no
-// selection the user made, so it is not told. A screen reader hears the
+// Presents every one-line editor of the program (a text box's, a dialog's
+// field, a spelling word) to assistive tools as Qt's own line edit does,
+// with two differences. Its text is one run of one look: Qt's own reports
+// runs of no characters, and a screen reader then leaves the field's last
+// character unread ("firr" for "firre"). And the highlight a Tab leaves on a
+// locked text box (the whole text selected, to show where the focus is) is
+// no selection the user made, so it is not told: a screen reader hears the
 // field's name, its role and its value, and no "selected" on the way in nor
 // "unselected" on the way out; a selection the user makes is told as usual.
-class TextBoxEditorAccessible : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface {
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxEditorAccessible(QLineEdit* editor);
+    explicit LineEditAccessible(QLineEdit* editor);
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
@@ -48,7 +51,8 @@ private:
     bool selectionTold() const;
 };
 
-// Registers the interface with Qt's accessibility; repeated calls are harmless.
-void installTextBoxAccessibility();
+// Registers the interface with Qt's accessibility, for the line edits of
+// every window the program shows; repeated calls are harmless.
+void installLineEditAccessibility();
 
 } // namespace forms

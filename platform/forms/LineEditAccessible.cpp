@@ -1,4 +1,4 @@
-#include "platform/forms/TextBoxAccessible.h"
+#include "platform/forms/LineEditAccessible.h"
 
 #include "platform/forms/TextBox.h"
 
@@ -16,20 +16,18 @@ TextBox* boxOf(const QObject* editor)
 QAccessibleInterface* editorFactory(const QString&, QObject* object)
 {
     auto* editor = qobject_cast<QLineEdit*>(object);
-    return editor && boxOf(editor) ? new TextBoxEditorAccessible(editor) : nullptr;
+    return editor ? new LineEditAccessible(editor) : nullptr;
 }
 } // namespace
 
-TextBoxEditorAccessible::TextBoxEditorAccessible(QLineEdit* editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText)
-{}
+LineEditAccessible::LineEditAccessible(QLineEdit* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
-QLineEdit* TextBoxEditorAccessible::editor() const
+QLineEdit* LineEditAccessible::editor() const
 {
     return static_cast<QLineEdit*>(widget());
 }
 
-bool TextBoxEditorAccessible::selectionTold() const
+bool LineEditAccessible::selectionTold() const
 {
     if (!editor()->hasSelectedText())
         return false;
@@ -37,14 +35,18 @@ bool TextBoxEditorAccessible::selectionTold() const
     return !box || !box->selectionIsFocusHighlight();
 }
 
-QString TextBoxEditorAccessible::text(QAccessible::Text t) const
+QString LineEditAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Value)
-        return QAccessibleWidget::text(t);
-    return editor()->echoMode() == QLineEdit::Normal ? editor()->text() : editor()->displayText();
+    if (t == QAccessible::Value)
+        return editor()->echoMode() == QLineEdit::Normal ? editor()->text() : editor()->displayText();
+    const QString told = QAccessibleWidget::text(t);
+    // An empty field describes itself by the hint it shows.
+    if (told.isEmpty() && t == QAccessible::Description)
+        return editor()->placeholderText();
+    return told;
 }
 
-void TextBoxEditorAccessible::setText(QAccessible::Text t, const QString& text)
+void LineEditAccessible::setText(QAccessible::Text t, const QString& text)
 {
     if (t != QAccessible::Value) {
         QAccessibleWidget::setText(t, text);
@@ -53,7 +55,7 @@ void TextBoxEditorAccessible::setText(QAccessible::Text t, const QString& text)
     editor()->setText(text);
 }
 
-QAccessible::State TextBoxEditorAccessible::state() const
+QAccessible::State LineEditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     if (editor()->isReadOnly())
@@ -66,7 +68,7 @@ QAccessible::State TextBoxEditorAccessible::state() const
     return state;
 }
 
-void* TextBoxEditorAccessible::interface_cast(QAccessible::InterfaceType t)
+void* LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
@@ -75,7 +77,7 @@ void* TextBoxEditorAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-void TextBoxEditorAccessible::addSelection(int startOffset, int endOffset)
+void LineEditAccessible::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
@@ -83,21 +85,21 @@ void TextBoxEditorAccessible::addSelection(int startOffset, int endOffset)
 // The text has one look throughout: one run of no attributes. A run of no
 // characters, as the toolkit's own line edit reports, makes a screen reader
 // leave the last character of the field unread.
-QString TextBoxEditorAccessible::attributes(int, int* startOffset, int* endOffset) const
+QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
 }
 
-int TextBoxEditorAccessible::cursorPosition() const
+int LineEditAccessible::cursorPosition() const
 {
     return editor()->cursorPosition();
 }
 
 // Measured from the caret, which the editor places for its scrolling and
 // alignment.
-QRect TextBoxEditorAccessible::characterRect(int offset) const
+QRect LineEditAccessible::characterRect(int offset) const
 {
     const QString character = text(offset, offset + 1);
     if (character.isEmpty())
@@ -113,17 +115,17 @@ QRect TextBoxEditorAccessible::characterRect(int offset) const
     return rect;
 }
 
-int TextBoxEditorAccessible::selectionCount() const
+int LineEditAccessible::selectionCount() const
 {
     return selectionTold() ? 1 : 0;
 }
 
-int TextBoxEditorAccessible::offsetAtPoint(const QPoint& point) const
+int LineEditAccessible::offsetAtPoint(const QPoint& point) const
 {
     return editor()->cursorPositionAt(editor()->mapFromGlobal(point));
 }
 
-void TextBoxEditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !selectionTold())
@@ -132,57 +134,57 @@ void TextBoxEditorAccessible::selection(int selectionIndex, int* startOffset, in
     *endOffset = *startOffset + int(editor()->selectedText().size());
 }
 
-QString TextBoxEditorAccessible::text(int startOffset, int endOffset) const
+QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset || editor()->echoMode() != QLineEdit::Normal)
         return QString();
     return editor()->text().mid(startOffset, endOffset - startOffset);
 }
 
-void TextBoxEditorAccessible::removeSelection(int selectionIndex)
+void LineEditAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         editor()->deselect();
 }
 
-void TextBoxEditorAccessible::setCursorPosition(int position)
+void LineEditAccessible::setCursorPosition(int position)
 {
     editor()->setCursorPosition(position);
 }
 
-void TextBoxEditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
         editor()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int TextBoxEditorAccessible::characterCount() const
+int LineEditAccessible::characterCount() const
 {
     return int(editor()->text().size());
 }
 
-void TextBoxEditorAccessible::scrollToSubstring(int startIndex, int endIndex)
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     editor()->setCursorPosition(endIndex);
     editor()->setCursorPosition(startIndex);
 }
 
-void TextBoxEditorAccessible::deleteText(int startOffset, int endOffset)
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
     editor()->setText(editor()->text().remove(startOffset, endOffset - startOffset));
 }
 
-void TextBoxEditorAccessible::insertText(int offset, const QString& text)
+void LineEditAccessible::insertText(int offset, const QString& text)
 {
     editor()->setText(editor()->text().insert(offset, text));
 }
 
-void TextBoxEditorAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
     editor()->setText(editor()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-void installTextBoxAccessibility()
+void installLineEditAccessibility()
 {
     QAccessible::installFactory(editorFactory);
 }
