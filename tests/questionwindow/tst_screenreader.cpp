@@ -57,6 +57,24 @@ class tst_ScreenReader : public QObject {
         mark = int(orca->spoken().size());
         return orca->press(key) && heard(words, seconds) >= 0;
     }
+    // A menu opened by its access key, heard by the item it opens on. On a
+    // busy machine the toolkit's hand-over of a key to the screen reader
+    // runs out of time (a tenth of a second) and the key can go astray, so a
+    // key that brought nothing at all, once the screen reader has stood
+    // still for seconds, is pressed once more, as a user would press it.
+    bool openMenu(const QString& key, const QString& words)
+    {
+        mark = int(orca->spoken().size());
+        if (!orca->press(key))
+            return false;
+        const QString wanted = plain(words);
+        const auto holds = [&](const QString& said) { return plain(said).contains(wanted); };
+        if (orca->waitForOrIdle(mark, holds, 5000, 60) >= 0)
+            return true;
+        if (saidSinceKey().isEmpty() && !orca->press(key))
+            return false;
+        return heard(words, 60) >= 0;
+    }
     int heard(const QString& words, int seconds = 15) const
     {
         const QString wanted = plain(words);
@@ -146,7 +164,7 @@ class tst_ScreenReader : public QObject {
     void chooseMode(const QString& item, const QString& told)
     {
         // The menu opens on its first item.
-        QVERIFY2(pressAndHear("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(openMenu("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", item, 25), qPrintable("no menu item " + item));
         mark = int(orca->spoken().size());
         QVERIFY(orca->press("Return"));
@@ -159,7 +177,7 @@ class tst_ScreenReader : public QObject {
     void hearNewSet(const QString& item, const QString& words, const Question** first = nullptr,
                     const QString& confirm = {})
     {
-        QVERIFY2(pressAndHear("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(openMenu("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", item, 40), qPrintable("no menu item " + item));
         mark = int(orca->spoken().size());
         QVERIFY(orca->press("Return"));
