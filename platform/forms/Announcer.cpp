@@ -311,6 +311,18 @@ void Announcer::tell()
     telling_ = false;
     if (text.isEmpty() || !window_.isVisible())
         return;
+    showNotice(text);
+}
+
+void Announcer::tellProgress(const QString& text)
+{
+    if (text.isEmpty() || !window_.isVisible() || boxInFront())
+        return;
+    showNotice(text);
+}
+
+void Announcer::showNotice(const QString& text)
+{
     forgetArrival();
     retireNotices();
     auto* notice = new Notice(&window_, text);

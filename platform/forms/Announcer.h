@@ -75,6 +75,10 @@ public:
     // else, so that a later return does not read them again. They stand for
     // whatever the step said under the same key.
     void sayOnArrival(const QString& key, std::function<QString()> words);
+    // How far a long step has got, told now, while the step goes on: the
+    // screen reader hears it during the wait rather than after it. What the
+    // step says besides is told as ever, when it is over.
+    void tellProgress(const QString& text);
     // What the current step has said and not yet told. Words already said
     // in the step, alone or within a longer part of it, are said once.
     QString pending() const;
@@ -99,6 +103,7 @@ private:
     bool boxInFront() const;
     void describeArrival();
     void forgetArrival();
+    void showNotice(const QString& text);
     void retireNotices();
 
     struct Part {

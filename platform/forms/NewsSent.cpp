@@ -59,6 +59,20 @@ bool textAwayFromTheFocus(const QAccessibleEvent& event)
     return !focus || (widget != focus && !widget->isAncestorOf(focus) && !focus->isAncestorOf(widget));
 }
 
+// News of a window not yet put on screen: one built hidden (a window that
+// another loads only to leave it a value, as the tables of contents load the
+// question window) sends news of every control it names and fills, in the
+// hundreds, that no screen reader can use: none has met the window, and it
+// learns the window whole when it appears.
+bool ofAWindowNotYetShown(const QAccessibleEvent& event)
+{
+    // A menu's item is an action the window owns.
+    QObject* object = event.object();
+    while (object && !object->isWidgetType())
+        object = object->parent();
+    return object && !static_cast<QWidget*>(object)->window()->testAttribute(Qt::WA_WState_Created);
+}
+
 // What stands out of sight is no news the screen reader reads now (a clock
 // ticking in a window behind): it is sent, but not counted in a run.
 bool outOfSight(const QAccessibleEvent& event)
@@ -69,7 +83,7 @@ bool outOfSight(const QAccessibleEvent& event)
 
 void counted(QAccessibleEvent* event)
 {
-    if (textAwayFromTheFocus(*event))
+    if (textAwayFromTheFocus(*event) || ofAWindowNotYetShown(*event))
         return;
     if (!outOfSight(*event)) {
         if (!last.isValid() || last.elapsed() > runGap.count())

@@ -1,6 +1,7 @@
 #include "platform/forms/NewsSent.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,12 +77,37 @@ private slots:
                                                       QAccessible::NameChanged, QAccessible::DescriptionChanged}));
     }
 
+    // A window built hidden (one loaded only to be left a value) names and
+    // fills its controls, and its menus' items, in the hundreds: none of it
+    // is sent, as no screen reader has met the window, until it appears.
+    void newsOfAWindowNotYetShownIsNotSent()
+    {
+        QWidget window;
+        auto* button = new QLabel(&window);
+        QAction item(&window);
+        QAccessibleEvent named(button, QAccessible::NameChanged);
+        QAccessibleEvent checked(&item, QAccessible::StateChanged);
+        send(named);
+        send(checked);
+        QCOMPARE(handedOn, QList<QAccessible::Event>{});
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hide(); // met once, its news goes out however it stands
+        send(named);
+        send(checked);
+        QCOMPARE(handedOn, (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::StateChanged}));
+    }
+
     // News of what is out of sight (a clock ticking in a window behind) is
     // sent, but is no part of a run the screen reader reads now.
     void newsOutOfSightIsSentUncounted()
     {
         QWidget window;
         auto* clock = new QLabel(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hide();
         const long long before = forms::news::sent();
         QAccessibleEvent ticked(clock, QAccessible::NameChanged);
         send(ticked);
