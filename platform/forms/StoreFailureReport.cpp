@@ -64,7 +64,7 @@ QString refusalReason(const platform::RuntimeError& error)
     if (error.number() == platform::errors::locked.number && error.description() == platform::errors::locked.text)
         return QStringLiteral("The database is in use by another program and cannot be changed now.");
     if (error.number() == platform::errors::recordDeleted.number)
-        return QStringLiteral("The record is no longer in the database: it was removed after it was read.");
+        return QStringLiteral("The record was removed from the database after it was read.");
     return error.description();
 }
 
