@@ -18,6 +18,9 @@ struct StoreFailure {
     // a later store. Otherwise the values themselves were refused and the
     // cursor stays on the row with its changes.
     bool keptForLater = false;
+    // The file was replaced or removed under the program and takes no store
+    // any more: the move goes on and the changes are dropped.
+    bool givenUp = false;
     // Set by the handler: try the store again at once.
     bool retry = false;
 };

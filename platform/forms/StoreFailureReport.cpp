@@ -26,6 +26,11 @@ void reportStoreFailure(data::StoreFailure& failure)
         failure.retry = answer == vbRetry;
         return;
     }
+    if (failure.givenUp) {
+        msgBox(QStringLiteral("The changes on this window could not be stored and are given up.\n\n%1").arg(error),
+               vbOKOnly | vbExclamation, title);
+        return;
+    }
     if (failure.keptForLater) {
         msgBox(QStringLiteral("The changes on this window could not be stored.\n\n%1\n\nThe program goes on and keeps "
                               "them: they are stored with a later move once the database can be written again. If it "
