@@ -168,7 +168,7 @@ private:
     std::vector<Binding> bindings_;
     std::vector<UnstoredRow> unstored_;
     bool storesFailing_ = false;
-    int failingNumber_ = 0; // the error of the run of failed stores
+    int failingNumber_ = 0;     // the error of the run of failed stores
     bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
     bool readsRefused_ = false; // a refusal was told and no row was read since
 };
