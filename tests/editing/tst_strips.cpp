@@ -301,6 +301,7 @@ private slots:
         QTRY_VERIFY(s.File1->hasFocus());
         QTest::keyClick(s.File1, Qt::Key_Down);
         const int first = s.File1->currentRow();
+        QVERIFY2(first >= 0, "the list lost its place as the picture was stored");
         QVERIFY(s.File1->listCount() > first + 3);
         for (int key = 0; key < 3; ++key) {
             if (key > 0)
