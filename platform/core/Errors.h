@@ -70,6 +70,9 @@ inline constexpr ErrorKind<> duplicateOrInvalid{3022,
 inline constexpr Text fileNotFound{3024, u"Could not find file '%1'."};
 inline constexpr ErrorKind<> diskFull{3026, u"Not enough space on disk."};
 inline constexpr ErrorKind<> readOnly{3027, u"Cannot update. Database or object is read-only."};
+inline constexpr Text fileReplaced{3043, u"The database '%1' was replaced or removed by another program while it was "
+                                         u"open here, so nothing more can be stored in it. Start the program again to "
+                                         u"open the file anew."};
 inline constexpr Text damaged{3049, u"The database '%1' is damaged and cannot be read."};
 inline constexpr TwoTexts cannotOpen{3051, u"Cannot open the file '%1': %2"};
 inline constexpr TwoTexts cannotRead{3051, u"Cannot read the file '%1': %2"};
@@ -82,6 +85,8 @@ inline constexpr Text undefinedFunction{3085, u"Undefined function '%1' in expre
 inline constexpr Text badSelect{3141, u"The SELECT statement cannot be read: '%1'."};
 inline constexpr Text fieldNotUpdatable{3164, u"Field '%1' cannot be updated."};
 inline constexpr ErrorKind<> recordDeleted{3167, u"Record is deleted."};
+inline constexpr ErrorKind<> rowChangedElsewhere{3197,
+                                                 u"Another program changed or replaced the record after it was read."};
 inline constexpr ErrorKind<> locked{3260, u"Could not update; currently locked."};
 inline constexpr ErrorKind<> inUseElsewhere{3260, u"The database is in use by another program and cannot be read now."};
 inline constexpr ErrorKind<> itemNotFound{3265, u"Item not found in this collection."};

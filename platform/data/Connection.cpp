@@ -178,8 +178,10 @@ void Connection::reopenIfMadeWritable()
     sqlite3_close_v2(db_);
     db_ = writable;
     rollbackJournal_ = false;
-    // Rows read so far are read again from the new handle.
+    // Rows read so far are read again from the new handle, and the new
+    // handle counts other programs' stores from a number of its own.
     ++dataVersion_;
+    engineDataVersion_ = -1;
 }
 
 Connection::~Connection()
@@ -362,10 +364,32 @@ void Connection::execute(const char* sql)
         throw errorFor(rc);
 }
 
+// The engine compares the file it holds open with the one at the path now
+// (device and inode, and whether any name still leads to it).
+bool Connection::replaced() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
+}
+
 void Connection::waitWhenBusy(bool wait)
 {
     busyTimeoutMs_ = wait ? BusyTimeoutMs : 0;
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+quint64 Connection::externalVersion()
+{
+    Statement read = prepare("PRAGMA data_version");
+    read.step();
+    const qint64 engineVersion = read.columnInt64(0);
+    if (engineVersion != engineDataVersion_) {
+        engineDataVersion_ = engineVersion;
+        ++externalVersion_;
+    }
+    return externalVersion_;
 }
 
 qint64 Connection::lastInsertKey() const
@@ -385,6 +409,9 @@ platform::RuntimeError Connection::errorFor(int resultCode, bool reading) const
     case SQLITE_NOTADB:
         return errors::damaged(path_);
     case SQLITE_READONLY:
+        // The engine refuses a store into a file that was moved away.
+        if (resultCode == SQLITE_READONLY_DBMOVED)
+            return errors::fileReplaced(path_);
         return errors::readOnly();
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -427,6 +454,10 @@ Connection::WriteTransaction::WriteTransaction(Connection& connection) : connect
 {
     joined_ = connection_.writeDepth_ > 0;
     if (!joined_) {
+        // Before a read-only handle is swapped for a writable one, which would
+        // open whatever file now lies at the path.
+        if (connection_.replaced())
+            throw errors::fileReplaced(connection_.path_);
         connection_.reopenIfMadeWritable();
         if (!connection_.rollbackJournal_)
             connection_.rollbackJournal_ = useRollbackJournal(connection_.db_);

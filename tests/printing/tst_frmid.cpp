@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <optional>
@@ -447,6 +448,50 @@ private slots:
         QCOMPARE(offered(w), saved);
     }
 
+    // The user shown is the user saved or deleted. Another copy of the
+    // program that changed him meanwhile, or wrote its own users over the
+    // table so that another user now has his row, keeps what it stored:
+    // Save and Delete are refused, and say why.
+    void anotherProgramsUserIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("meanwhile");
+        const QString changed = "UPDATE Table5 SET city = 'Moved Away' WHERE rowid = (SELECT min(rowid) FROM Table5)";
+        const QString replaced = "DELETE FROM Table5; INSERT INTO Table5 (first, last, city) VALUES ('Ines', 'Varga', "
+                                 "'Dover'), ('Otto', 'Lind', 'Avon')";
+        QTest::newRow("save, the user changed") << "save" << changed;
+        QTest::newRow("save, the users replaced") << "save" << replaced;
+        QTest::newRow("delete, the user changed") << "delete" << changed;
+        QTest::newRow("delete, the users replaced") << "delete" << replaced;
+    }
+    void anotherProgramsUserIsNeverWrittenOver()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, meanwhile);
+        frmID& w = users();
+        w.Show();
+        if (step == "save")
+            QTest::keyClicks(w.txtCity->editor(), QStringLiteral(" East"));
+        executeSql(db(), meanwhile);
+        const QString everything = QStringLiteral("SELECT rowid, * FROM Table5 ORDER BY rowid");
+        const QList<QVariantList> theirs = testsupport::RawDatabase(db()).rows(everything);
+
+        if (step == "save") {
+            fixture->boxes.answer(forms::vbOK);
+            w.cmdSave_Click();
+        } else {
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+            w.cmdDelete_Click();
+        }
+        QCOMPARE(testsupport::RawDatabase(db()).rows(everything), theirs);
+        const QString told = fixture->boxes.shown().last().text;
+        QVERIFY2(told.startsWith(step == "save" ? QStringLiteral("The user could not be saved.")
+                                                : QStringLiteral("The user could not be deleted.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Another program changed or replaced the record after it was read.")),
+                 qPrintable(told));
+    }
+
     // A pick, Reset and Delete leave nothing waiting to be saved, so Save
     // stays as the last save left it.
     void saveStaysAsTheLastSaveLeftIt()
@@ -600,6 +645,69 @@ private slots:
         QCOMPARE(w.Label1.count(), 11);
         for (int index : w.Label1.indexes())
             QCOMPARE(w.Label1[index]->foreColor(), labelColor);
+    }
+
+    // A step that shows another user tells a screen reader whom it shows, as
+    // the question window tells the question a move brings: the focus stays
+    // on the button pressed. A step that leaves the same user tells nothing.
+    void stepsTellTheUserShown_data()
+    {
+        QTest::addColumn<int>("from"); // the user shown before, in stored order
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("told"); // "" nothing
+        QTest::newRow(">Next>") << 0 << "next" << "Kevin O'Brien.";
+        QTest::newRow("<Back<") << 1 << "back" << "Maria Delgado.";
+        QTest::newRow("Last") << 0 << "last" << "Tanya Whitfield.";
+        QTest::newRow("First") << 2 << "first" << "Maria Delgado.";
+        QTest::newRow(">Next> on the last user") << 2 << "next" << "";
+        QTest::newRow("<Back< on the first user") << 0 << "back" << "";
+        QTest::newRow("a name picked") << 0 << "pick" << "Tanya Whitfield.";
+        QTest::newRow("Reset, after a name picked") << 0 << "reset" << "Maria Delgado.";
+        QTest::newRow("Delete, Yes") << 1 << "delete yes" << "Maria Delgado.";
+        QTest::newRow("Delete, No") << 1 << "delete no" << "";
+        QTest::newRow("New") << 1 << "new" << "New user. First Name, blank.";
+    }
+    void stepsTellTheUserShown()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, step);
+        QFETCH(QString, told);
+        frmID& w = users();
+        w.announcer->setSettleTime(std::chrono::milliseconds(0));
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (step == "reset")
+            pick(w, QStringLiteral("Whitfield"));
+        for (int i = 0; i < from; ++i)
+            w.cmdNext_Click();
+        QTest::qWait(30);
+        QSignalSpy heard(w.announcer, &forms::Announcer::told);
+        if (step == "next") {
+            if (from == 2)
+                fixture->boxes.answer(forms::vbOK); // "Last User In Database."
+            w.cmdNext_Click();
+        } else if (step == "back") {
+            w.cmdBack_Click();
+        } else if (step == "last") {
+            w.cmdLast_Click();
+        } else if (step == "first") {
+            w.cmdFirst_Click();
+        } else if (step == "pick") {
+            // As a click picks it: the list runs its step once.
+            w.List1->setListIndex(int(listed(w).indexOf(QStringLiteral("Whitfield"))));
+        } else if (step == "reset") {
+            w.cmdReset_Click();
+        } else if (step.startsWith(QLatin1String("delete"))) {
+            fixture->boxes.answer(step.endsWith(QLatin1String("yes")) ? forms::vbYes : forms::vbNo);
+            w.cmdDelete_Click();
+        } else {
+            w.cmdNew_Click();
+        }
+        QTest::qWait(30);
+        QStringList texts;
+        for (const QList<QVariant>& one : heard)
+            texts << one.first().toString();
+        QCOMPARE(texts, told.isEmpty() ? QStringList{} : QStringList{told});
     }
 };
 

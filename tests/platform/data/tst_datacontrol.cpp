@@ -19,6 +19,7 @@
 #include <optional>
 
 #include <sqlite3.h>
+#include <stdio.h>
 
 using datatest::FakeBox;
 using datatest::FakePicture;
@@ -596,6 +597,146 @@ private slots:
             control_->close();
         QCOMPARE(control_->unstoredRows(), 0);
         QCOMPARE(snoopInFile(1), QString("B"));
+    }
+
+    // Changes are stored into the row as the control showed it. A row of a
+    // table without a key of its own that another program changed, removed
+    // or put a row of its own under the key of, meanwhile, takes none of
+    // them: whether the move, Save or a later store of changes kept under a
+    // refusal writes them, they are given up, told once, and never tried
+    // again. A row another program left alone, or one this program changed
+    // through another cursor, takes them; a table with a key of its own
+    // finds its row by the key.
+    void aRowNotAsShownTakesNoChanges_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("meanwhile"); // what another program stores, or "this program"
+        QTest::addColumn<int>("refused");       // 0 when the changes are stored
+        const QString changed = "UPDATE %1 SET Question = 'Theirs' WHERE Call = 1";
+        const QString replaced = "DELETE FROM %1; INSERT INTO %1 (Call, Question) VALUES (8, 'Theirs 8'), (9, 'Theirs 9')";
+        const QString removed = "DELETE FROM %1 WHERE Call = 1";
+        const QString elsewhere = "INSERT INTO Table4 (Chapter) VALUES ('Elsewhere')";
+        for (const char* store : {"move", "update record", "kept"}) {
+            QTest::addRow("%s, changed by another program", store) << "Table12" << store << changed << 3197;
+            QTest::addRow("%s, replaced by another program", store) << "Table12" << store << replaced << 3197;
+            QTest::addRow("%s, removed by another program", store) << "Table12" << store << removed << 3167;
+            QTest::addRow("%s, another program stores elsewhere", store) << "Table12" << store << elsewhere << 0;
+            QTest::addRow("%s, changed by this program", store) << "Table12" << store << "this program" << 0;
+        }
+        QTest::newRow("own key, changed by another program") << "table1" << "move" << changed << 0;
+        QTest::newRow("own key, replaced by another program") << "table1" << "move" << replaced << 3167;
+    }
+    void aRowNotAsShownTakesNoChanges()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, store);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, refused);
+        bank_->execute("INSERT INTO Table12 (Call, Question) VALUES (1, 'Question 1'), (2, 'Question 2'), (3, 'Question 3')");
+        QList<data::StoreFailure> failures;
+        connect(control_.get(), &data::DataControl::storeFailed, this,
+                [&](data::StoreFailure& failure) { failures.append(failure); });
+        openOn(table);
+        const qint64 shown = control_->recordset().currentKey();
+        call_->type("42");
+        if (store == "kept") {
+            Refusal refusal("in use by another program", *bank_);
+            control_->recordset().moveNext();
+            QCOMPARE(control_->unstoredRows(), 1);
+            QVERIFY(failures.takeFirst().keptForLater);
+        }
+
+        if (meanwhile == "this program") {
+            data::Recordset other;
+            other.open(data::Connection::open(bank_->path()), table);
+            other.edit();
+            other.field("Question").setValue("Ours");
+            other.update();
+        } else {
+            bank_->execute(meanwhile.arg(table));
+        }
+        const QString rows = QStringLiteral("SELECT rowid, Call, Question FROM %1 ORDER BY rowid").arg(table);
+        const QList<QVariantList> asLeft = bank_->rows(rows);
+
+        if (store == "update record") {
+            QCOMPARE(errorOf([&] { control_->updateRecord(); }), refused);
+            QCOMPARE(call_->dataChanged(), refused != 0);
+        }
+        control_->recordset().moveNext();
+        QCOMPARE(control_->unstoredRows(), 0);
+        if (refused) {
+            QCOMPARE(bank_->rows(rows), asLeft);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures[0].number, refused);
+            QVERIFY(!failures[0].keptForLater);
+        } else {
+            QCOMPARE(bank_->scalar(QStringLiteral("SELECT Call FROM %1 WHERE rowid = %2").arg(table).arg(shown)).toInt(), 42);
+            QCOMPARE(failures.size(), 0);
+        }
+        // Given up, they are not tried again.
+        control_->close();
+        if (refused)
+            QCOMPARE(bank_->rows(rows), asLeft);
+    }
+
+    // Another program renames a new file over the bank, or removes it, while
+    // the control has it open. Nothing more can reach the file the program
+    // read from, and a store into the file now at the path would write rows
+    // it never read: a store is refused as such, not as a read-only file
+    // whose changes could be kept for later. What waited, on screen or kept,
+    // is given up and told so, the move goes on, and no file is written.
+    void replacedFileGivesTheChangesUp_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a new file renamed over it") << false;
+        QTest::newRow("removed") << true;
+    }
+    void replacedFileGivesTheChangesUp()
+    {
+        QFETCH(bool, removed);
+        openOn("Table1");
+        QList<data::StoreFailure> failures;
+        connect(control_.get(), &data::DataControl::storeFailed, this,
+                [&](data::StoreFailure& failure) { failures.append(failure); });
+        {
+            Refusal held("in use by another program", *bank_);
+            snoop_->type("B");
+            control_->recordset().moveNext();
+        }
+        QCOMPARE(control_->unstoredRows(), 1);
+
+        const QString path = bank_->path();
+        const QString copy = path + ".new";
+        QVERIFY(QFile::copy(path, copy));
+        QVERIFY(removed ? QFile::remove(path) : ::rename(qPrintable(copy), qPrintable(path)) == 0);
+
+        snoop_->type("C");
+        control_->recordset().moveNext();
+        QCOMPARE(call_->text, QString("3"));
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures[1].number, 3043);
+        QVERIFY2(failures[1].description.contains("replaced or removed by another program"),
+                 qPrintable(failures[1].description));
+        QVERIFY(failures[1].firstInARow);
+        QVERIFY(!failures[1].keptForLater);
+        QVERIFY(failures[1].givenUp);
+        QCOMPARE(control_->unstoredRows(), 0);
+        QVERIFY(!snoop_->dataChanged());
+
+        // A store asked for at once is refused in the same words; the window
+        // keeps what it shows.
+        question_->type("Reworded");
+        QCOMPARE(errorOf([&] { control_->updateRecord(); }), 3043);
+        QCOMPARE(question_->text, QString("Reworded"));
+
+        // Nothing reached a file at the path, nor was left beside it.
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        if (!removed) {
+            QCOMPARE(bank_->rows("SELECT Call, Snoop, Question FROM table1 ORDER BY Call"),
+                     (QList<QVariantList>{{1, "A", "Question 1"}, {2, "A", "Question 2"}, {3, "A", "Question 3"}}));
+        }
     }
 
     void failingFileLeavesNoRecordset_data()
