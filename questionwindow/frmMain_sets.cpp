@@ -185,15 +185,21 @@ void frmMain::mnuDatabaseNum_Click()
     });
 }
 
-// The window's progress bar tells how far a first search indexed the bank; a
-// search the user gives up after a miss closes the window.
+// The window's progress bar tells how far a first search indexed the bank,
+// and a screen reader hears it at each quarter passed, so the seconds it takes
+// are not silent. A search the user gives up after a miss closes the window.
 void frmMain::mnuKwed_Click()
 {
+    int quarterTold = 0;
+    const auto progress = [this, &quarterTold](int percent) {
+        ProgressBar1->setValue(percent);
+        if (percent / 25 <= quarterTold)
+            return;
+        quarterTold = percent / 25;
+        announcer->tellProgress(QStringLiteral("Preparing the keyword search, %1 percent.").arg(percent));
+    };
     if (changeSet(QStringLiteral("The search was not made"),
-                  [&] {
-                      return questionsets::searchKeywords(questionSet(),
-                                                          [this](int percent) { ProgressBar1->setValue(percent); });
-                  })
+                  [&] { return questionsets::searchKeywords(questionSet(), progress); })
         == SetChange::Empty)
         Unload();
 }

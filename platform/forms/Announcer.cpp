@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -55,10 +56,17 @@ constexpr int floodSize = 30;
 // machine, and the longest pause any flood is given.
 constexpr std::chrono::milliseconds perNews{5};
 constexpr std::chrono::milliseconds longestPause{4000};
+// A screen reader that has asked nothing for this long has read all it was
+// sent; it asks as it reads each item.
+constexpr std::chrono::milliseconds readerQuiet{200};
 // Whatever the news does, a step's words wait no longer than this.
 constexpr std::chrono::milliseconds longestWait{8000};
 // How often a tell held by a box in front looks whether it has gone.
 constexpr std::chrono::milliseconds boxPoll{100};
+// How long a notice told stays once a later one was told: a screen reader
+// on a busy machine reads its news seconds late, and a notice gone by then
+// is read with no words.
+constexpr std::chrono::milliseconds noticeLife{30000};
 
 } // namespace
 
@@ -66,7 +74,9 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
 {
     installAccessibleFactory<Notice, NoticeAccessible>();
     news::watch();
-    window_.installEventFilter(this);
+    // The keys and clicks go to the window's controls and menus, not to the
+    // window itself.
+    qApp->installEventFilter(this);
 }
 
 void Announcer::setSettleTime(std::chrono::milliseconds settle)
@@ -76,11 +86,62 @@ void Announcer::setSettleTime(std::chrono::milliseconds settle)
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
-        startSettling();
-    if (watched == &window_ && event->type() == QEvent::WindowDeactivate)
-        forgetArrival();
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        if (watched == &window_)
+            startSettling();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == &window_)
+            forgetArrival();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (inWindow(watched))
+            stepBegins();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// The window's controls and its menus, which open as windows of their own;
+// a box in front is a step of its own, its keys part of the step that
+// opened it.
+bool Announcer::inWindow(const QObject* object) const
+{
+    for (; object; object = object->parent()) {
+        if (object == &window_)
+            return true;
+        if (qobject_cast<const QDialog*>(object))
+            return false;
+    }
+    return false;
+}
+
+// A key is delivered to each control it passes on its way up; counting it
+// more than once does no harm, as only a later step matters.
+void Announcer::stepBegins()
+{
+    ++step_;
+    hurried_ = settle_ > 0ms && (news::sinceLast() < readingTime(news::lastRun()) || news::sinceAsked() < readerQuiet);
+}
+
+void Announcer::wordsOfThisStep()
+{
+    if (wordsStep_ == step_)
+        return;
+    wordsStep_ = step_;
+    if (pending_.empty())
+        return;
+    pending_.clear();
+    // The bound on the wait is the newer step's own.
+    if (waiting_.isValid())
+        waiting_.start();
 }
 
 void Announcer::settleFirst()
@@ -93,12 +154,14 @@ void Announcer::say(const QString& text)
 {
     if (text.isEmpty())
         return;
+    wordsOfThisStep();
     pending_.push_back({QString(), text, {}});
     tellWhenDone();
 }
 
 void Announcer::sayWhenDone(const QString& key, std::function<QString()> words)
 {
+    wordsOfThisStep();
     auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Part& part) { return part.key == key; });
     if (same != pending_.end())
         same->words = std::move(words);
@@ -180,25 +243,35 @@ void Announcer::startSettling()
     settleStart_.start();
 }
 
+// How long a screen reader takes to read a run of news, at least the
+// settle time, and never more than the longest pause.
+std::chrono::milliseconds Announcer::readingTime(int run) const
+{
+    return std::min(settle_ + perNews * run, std::max(longestPause, settle_));
+}
+
 // What the screen reader was sent before is read first: after the window
-// appeared, or a step that changed the whole set, and after any step that
-// sent a flood, the words wait until the news has paused for as long as the
-// screen reader needs to read what was sent, and at least the settle time
-// since the appearance or the step's end. Bounded, so a stream of news that
-// never pauses delays them only so long.
+// appeared, or a step that changed the whole set, after any step that sent a
+// flood, and after a step that began while the screen reader was still
+// reading (keys pressed faster than it reads), the words wait until the news
+// has paused for as long as reading what was sent takes, and at least the
+// settle time since the appearance or the step's end, and until the screen
+// reader has stopped asking about what it reads. Bounded, so a stream of
+// news that never pauses delays them only so long.
 std::chrono::milliseconds Announcer::settleWait() const
 {
     using std::chrono::milliseconds;
     if (settle_ <= 0ms)
         return 0ms;
     const int run = news::lastRun();
-    if ((!settling_ && run <= floodSize) || milliseconds(waiting_.elapsed()) >= longestWait)
+    if ((!settling_ && !hurried_ && run <= floodSize) || milliseconds(waiting_.elapsed()) >= longestWait)
         return 0ms;
-    const milliseconds pause = std::min(settle_ + perNews * run, std::max(longestPause, settle_));
+    const milliseconds pause = readingTime(run);
     milliseconds since = news::sinceLast();
     if (settling_)
         since = std::min(since, milliseconds(settleStart_.elapsed()));
-    return since >= pause ? 0ms : pause - since;
+    const milliseconds asked = news::sinceAsked();
+    return std::max(since >= pause ? 0ms : pause - since, asked >= readerQuiet ? 0ms : readerQuiet - asked);
 }
 
 // A box the step opened in front of the window (a message of its own) is
@@ -231,20 +304,44 @@ void Announcer::tell()
     }
     waiting_.invalidate();
     settling_ = false;
+    hurried_ = false;
     describeArrival(); // first, as it stands for some of what is pending
     const QString text = pending();
     pending_.clear();
     telling_ = false;
     if (text.isEmpty() || !window_.isVisible())
         return;
+    showNotice(text);
+}
+
+void Announcer::tellProgress(const QString& text)
+{
+    if (text.isEmpty() || !window_.isVisible() || boxInFront())
+        return;
+    showNotice(text);
+}
+
+void Announcer::showNotice(const QString& text)
+{
     forgetArrival();
-    delete previous_.data();
-    previous_ = last_;
+    retireNotices();
     auto* notice = new Notice(&window_, text);
-    last_ = notice;
+    told_.push_back({notice, {}});
+    told_.back().since.start();
     // Appearing is what the screen reader reads.
     notice->show();
     emit told(text);
+}
+
+// The notices told long enough ago go as a new one comes.
+void Announcer::retireNotices()
+{
+    std::erase_if(told_, [](Told& told) {
+        if (told.notice && told.since.elapsed() < noticeLife.count())
+            return false;
+        delete told.notice.data();
+        return true;
+    });
 }
 
 } // namespace forms

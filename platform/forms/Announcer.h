@@ -25,12 +25,24 @@ namespace forms {
 // step moved on to) is joined and told once, when the step is over: a second
 // notification would cut the first one off while it is being read.
 //
+// A step is what one key or click in the window (or a menu of it) sets
+// off. A step's words replace the words of an earlier step not yet told: a
+// candidate who presses on before they were told wants to hear where the
+// keys ended, not the questions passed on the way.
+//
 // A window that has just appeared or come to the front sends the screen
 // reader news of all its controls at once; a screen reader that thins out
 // such a flood drops the notifications in it. So what is said then is told
-// once the window has settled. What a window opens on is better heard at
-// once, before its focused control: that is said with its arrival, as the
+// once the window has settled. So are the words of a step that began before
+// the screen reader could have read the news of the one before (keys pressed
+// faster than it reads): a screen reader speaks every notification it gets,
+// in turn, however stale. What a window opens on is better heard at once,
+// before its focused control: that is said with its arrival, as the
 // window's description, which a screen reader reads with the window's name.
+//
+// A notification told stays, unseen, while the screen reader may still read
+// it: one that goes before it was read is read as a notification with no
+// words.
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +64,7 @@ public:
     void settleFirst();
 
     // Adds to what is told when the current step is over; empty text adds
-    // nothing.
+    // nothing. The words of an earlier step not yet told are dropped.
     void say(const QString& text);
     // Adds words worked out when the step is over, from what the window shows
     // by then (a step may still change it after asking); a later call with
@@ -63,6 +75,10 @@ public:
     // else, so that a later return does not read them again. They stand for
     // whatever the step said under the same key.
     void sayOnArrival(const QString& key, std::function<QString()> words);
+    // How far a long step has got, told now, while the step goes on: the
+    // screen reader hears it during the wait rather than after it. What the
+    // step says besides is told as ever, when it is over.
+    void tellProgress(const QString& text);
     // What the current step has said and not yet told. Words already said
     // in the step, alone or within a longer part of it, are said once.
     QString pending() const;
@@ -76,13 +92,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void stepBegins();
+    void wordsOfThisStep();
+    bool inWindow(const QObject* object) const;
     void tellWhenDone();
     void tell();
     void startSettling();
+    std::chrono::milliseconds readingTime(int run) const;
     std::chrono::milliseconds settleWait() const;
     bool boxInFront() const;
     void describeArrival();
     void forgetArrival();
+    void showNotice(const QString& text);
+    void retireNotices();
 
     struct Part {
         QString key; // empty for words given as they are
@@ -90,21 +112,28 @@ private:
         std::function<QString()> words;
     };
 
+    struct Told {
+        QPointer<QWidget> notice;
+        QElapsedTimer since;
+    };
+
     QWidget& window_;
     std::vector<Part> pending_;
-    bool telling_ = false;         // a tell waits for the step to end
-    bool settleAfterStep_ = false; // and then for the window to settle
+    unsigned long long step_ = 0;      // keys and clicks in the window so far
+    unsigned long long wordsStep_ = 0; // the step the pending words belong to
+    bool hurried_ = false;             // the step began before the news was read
+    bool telling_ = false;             // a tell waits for the step to end
+    bool settleAfterStep_ = false;     // and then for the window to settle
     QString arrivalKey_;
     std::function<QString()> arrival_; // words for the arrival, once the step is over
     bool describing_ = false;          // the window's description holds them
     QString description_;              // the description they stand in for
     std::chrono::milliseconds settle_{300};
-    bool settling_ = false;      // the window appeared, or a step settles first
-    QElapsedTimer settleStart_;  // since then
-    QElapsedTimer waiting_;      // since the step's words first waited
-    bool behindBox_ = false;     // they waited for a box in front to go
-    QPointer<QWidget> last_;     // the notice told last
-    QPointer<QWidget> previous_; // kept while the screen reader may still read it
+    bool settling_ = false;     // the window appeared, or a step settles first
+    QElapsedTimer settleStart_; // since then
+    QElapsedTimer waiting_;     // since the step's words first waited
+    bool behindBox_ = false;    // they waited for a box in front to go
+    std::vector<Told> told_;    // the notices, oldest first
 };
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include "platform/forms/BlockedByBox.h"
 #include "platform/forms/Log.h"
+#include "platform/forms/NewsSent.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>
@@ -112,6 +113,7 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
+        news::asked();
         if (message.type() == QDBusMessage::MethodCallMessage && !onlyReads(message)) {
             if (refusedBehindBox(message)) {
                 refuse(message, connection);

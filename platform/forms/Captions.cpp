@@ -43,7 +43,10 @@ bool applyCaptionAccessibleName(QWidget& control, const QString& caption)
     if (!current.isEmpty() && current != lastAuto)
         return false;
     const QString name = stripMnemonic(caption);
-    control.setAccessibleName(name);
+    // The same name again is no news: a window re-reading its captions at
+    // each activation would tell a screen reader of every one.
+    if (name != current)
+        control.setAccessibleName(name);
     control.setProperty(autoNameProperty, name);
     return true;
 }

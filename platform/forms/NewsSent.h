@@ -25,6 +25,15 @@ int lastRun();
 // How long ago the last news went out; a long time when none did.
 std::chrono::milliseconds sinceLast();
 
+// A screen reader reading its news asks the program about the controls the
+// news is of (their names, states, texts) as it reads each item, and asks
+// nothing once it has read all it was sent. Each request from assistive
+// tools is noted here as it arrives (forms/AssistiveGuard.h sees them all).
+void asked();
+
+// How long ago assistive tools last asked; a long time when they never did.
+std::chrono::milliseconds sinceAsked();
+
 } // namespace news
 
 } // namespace forms

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 using testsupport::ScreenReader;
 
@@ -217,6 +220,32 @@ class tst_ScreenReader : public QObject {
         program.start(folder.filePath("drillbook"), {});
         return program.waitForStarted();
     }
+    // The sample bank's questions, by their plain text.
+    void readBank(const testsupport::ProgramFolder& folder)
+    {
+        for (const QVariantList& row :
+             testsupport::RawDatabase(folder.databasePath()).rows("SELECT Question, Answer, A, B, C, D FROM table1")) {
+            Question question{row[0].toString(), row[1].toString(), {}};
+            for (int i = 0; i < 4; ++i)
+                question.choices[i] = row[2 + i].toString();
+            bank.insert(plain(question.text), question);
+        }
+    }
+    // The bank's questions an utterance holds.
+    int questionsIn(const QString& said) const
+    {
+        return int(std::count_if(bank.begin(), bank.end(),
+                                 [&](const Question& question) { return plain(said).contains(plain(question.text)); }));
+    }
+    // From the program's start to the chapter Fire Behavior opened, by keys.
+    void openFireBehavior()
+    {
+        QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
+        QVERIFY(orca->pointAt(600, 400));
+        QVERIFY2(pressUntil("Tab", "Fire Behavior push button", 40), "no way to the chapter");
+        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
+        orca->waitForQuiet(1500, 60);
+    }
     static void stopProgram(ScreenReader& reader, QProcess& program)
     {
         program.kill();
@@ -231,6 +260,7 @@ private slots:
     // Each study hears its own screen reader from its first word.
     void init()
     {
+        bank.clear();
         mark = 0;
         right = 0;
         wrong = 0;
@@ -246,13 +276,7 @@ private slots:
         testsupport::ProgramFolder folder;
         QVERIFY(folder.isValid());
         QVERIFY(folder.addProgram());
-        for (const QVariantList& row :
-             testsupport::RawDatabase(folder.databasePath()).rows("SELECT Question, Answer, A, B, C, D FROM table1")) {
-            Question question{row[0].toString(), row[1].toString(), {}};
-            for (int i = 0; i < 4; ++i)
-                question.choices[i] = row[2 + i].toString();
-            bank.insert(plain(question.text), question);
-        }
+        readBank(folder);
 
         QProcess program;
         QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
@@ -431,11 +455,9 @@ private slots:
         QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
         auto end = qScopeGuard([&] { stopProgram(reader, program); });
 
-        QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
-        QVERIFY(reader.pointAt(600, 400));
-        QVERIFY2(pressUntil("Tab", "Fire Behavior push button", 40), "no way to the chapter");
-        QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
-        reader.waitForQuiet(1500, 30);
+        openFireBehavior();
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY2(pressAndHear("ctrl+b", "Build A Test Package frame", 60), qPrintable(saidSinceKey().join(" | ")));
         reader.waitForQuiet(1500, 30);
@@ -448,6 +470,112 @@ private slots:
         reader.waitForQuiet(1500, 30);
         QVERIFY2(pressAndHear("Tab", "Page 1 of"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Tab", "Print push button", 4), qPrintable(saidSinceKey().join(" | ")));
+    }
+
+    // A blind candidate flips through flash cards faster than the screen
+    // reader of a busy machine keeps up with: after the last key the card on
+    // screen is heard, once, with no run of the cards passed over, and no
+    // notice is ever read without its words.
+    void aBlindCandidateFlipsCardsFastOnABusyMachine()
+    {
+        ScreenReader reader;
+        if (!reader.unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
+        orca = &reader;
+
+        testsupport::ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(folder.addProgram());
+        readBank(folder);
+        QProcess program;
+        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] { stopProgram(reader, program); });
+
+        openFireBehavior();
+        if (QTest::currentTestFailed())
+            return;
+
+        // A random test of 60 questions of the whole bank, as flash cards.
+        QVERIFY2(openMenu("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressUntil("Down", "Create Random Test From Entire Test Bank", 40), "no random test");
+        QVERIFY2(pressAndHear("Return", "Enter Number Of Questions"), qPrintable(saidSinceKey().join(" | ")));
+        reader.waitForQuiet(1500, 30);
+        QVERIFY(reader.press("6") && reader.press("0"));
+        QVERIFY2(pressAndHear("Return", "All Questions Randomized, 60 questions"), qPrintable(saidSinceKey().join(" | ")));
+        windowBack();
+        chooseMode("Flash Card Mode", "Flash Card Mode");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(pressUntil("Tab", "Next question push button", 40), qPrintable(saidSinceKey().join(" | ")));
+        reader.waitForQuiet(1500, 30);
+
+        // Six busy loops beside the program while the keys go.
+        std::vector<std::unique_ptr<QProcess>> loops;
+        auto stopLoops = qScopeGuard([&] {
+            for (const auto& loop : loops) {
+                loop->kill();
+                loop->waitForFinished();
+            }
+        });
+        for (int i = 0; i < 6; ++i) {
+            loops.push_back(std::make_unique<QProcess>());
+            loops.back()->start(QStringLiteral("sh"), {"-c", "while :; do :; done"});
+            QVERIFY(loops.back()->waitForStarted());
+        }
+        const int beforeKeys = int(reader.spoken().size());
+        for (int i = 0; i < 50; ++i) {
+            QVERIFY(reader.press("space"));
+            QThread::msleep(300);
+        }
+        QElapsedTimer sinceLastKey;
+        sinceLastKey.start();
+        const int afterKeys = int(reader.spoken().size());
+        // Each card heard from now on, and when, until the screen reader has
+        // done all it was sent.
+        qint64 heardAfter = -1;
+        const auto holdsQuestion = [&](const QString& said) { return questionsIn(said) > 0; };
+        for (int from = afterKeys;;) {
+            const int at = reader.waitForOrIdle(from, holdsQuestion, 3000, 120);
+            if (at < 0)
+                break;
+            heardAfter = sinceLastKey.elapsed();
+            from = at + 1;
+        }
+        stopLoops.dismiss();
+        for (const auto& loop : loops) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+        const QStringList during = reader.spoken().mid(beforeKeys, afterKeys - beforeKeys);
+        const QStringList after = reader.spoken().mid(afterKeys);
+        qInfo().noquote() << QStringLiteral("Heard during the keys: %1 utterances, %2 questions; the last card %3 ms after "
+                                            "the last key")
+                                 .arg(during.size())
+                                 .arg(std::accumulate(during.begin(), during.end(), 0,
+                                                      [&](int sum, const QString& one) { return sum + questionsIn(one); }))
+                                 .arg(heardAfter);
+
+        // Every notice is read with its words.
+        for (const QString& one : during + after)
+            QVERIFY2(plain(one) != QLatin1String("notification"), qPrintable((during + after).join(" | ")));
+        QVERIFY2(heardAfter >= 0, qPrintable("no card heard after the last key: " + after.join(" | ")));
+        // The card on screen, as its question's field reads it.
+        mark = int(reader.spoken().size());
+        QVERIFY2(pressUntil("shift+Tab", "Question read only text", 6), qPrintable(saidSinceKey().join(" | ")));
+        const Question* shown = questionHeard(nullptr);
+        QVERIFY2(shown, qPrintable(saidSinceKey().join(" | ")));
+        // Heard once, alone, as the last card heard; at most one card passed
+        // over is heard after the last key, never a run of them.
+        QCOMPARE(countHolding(after, shown->text), 1);
+        int others = 0;
+        for (const QString& one : after)
+            others += questionsIn(one) - int(plain(one).contains(plain(shown->text)));
+        QVERIFY2(others <= 1, qPrintable(after.join(" | ")));
+        const auto lastQuestion = std::find_if(after.rbegin(), after.rend(), [&](const QString& one) { return questionsIn(one) > 0; });
+        QVERIFY(lastQuestion != after.rend());
+        QCOMPARE(questionsIn(*lastQuestion), 1);
+        QVERIFY2(plain(*lastQuestion).contains(plain(shown->text)), qPrintable(after.join(" | ")));
+        QVERIFY2(heardAfter <= 15000, qPrintable(QStringLiteral("the last card was heard %1 ms after the last key").arg(heardAfter)));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
 #include "support/AccessibleNews.h"
+#include "support/FileQuery.h"
 
+#include "platform/data/SearchIndex.h"
 #include "platform/speech/SpeechEngine.h"
 #include "questionwindow/frmMain.h"
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -690,6 +693,35 @@ private slots:
         w.optA->setFocus();
         QTest::keyClick(w.optA, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.txtA->editor());
+    }
+
+    // The first keyword search of a large bank builds its index for
+    // seconds: a screen reader hears how far it got, at each quarter passed,
+    // in a few steps, and then the set found.
+    void aFirstSearchTellsItsProgressInAFewSteps()
+    {
+        const int rows = 6 * data::searchIndexBlockRows;
+        testsupport::executeSql(fixture->databasePath(),
+                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                               "INSERT INTO table1 (Call, QNUM, Chapter, FF, Question, Memo) "
+                                               "SELECT 20000 + i, i, 'Grown', '1', 'Grown question ' || i || '?', "
+                                               "CASE WHEN i % 97 = 0 THEN 'a Nozzle note ' || i END FROM n")
+                                    .arg(rows));
+        auto& w = openChapter(Use);
+        auto heard = listen(w);
+        fixture->boxes.answer(QStringLiteral("nozzle"));
+        w.mnuKwed_Click();
+        QStringList told = toldAfter(*heard);
+        fixture->verifyNoBoxes();
+
+        QVERIFY2(!told.isEmpty() && told.takeLast() == setHeard(w), qPrintable(told.join(" | ")));
+        QCOMPARE(told.size(), 3);
+        static const QRegularExpression progress(QStringLiteral("^Preparing the keyword search, (\\d+) percent\\.$"));
+        for (int quarter = 1; quarter <= 3; ++quarter) {
+            const QRegularExpressionMatch match = progress.match(told.value(quarter - 1));
+            QVERIFY2(match.hasMatch(), qPrintable(told.join(" | ")));
+            QCOMPARE(match.captured(1).toInt() / 25, quarter);
+        }
     }
 
     // A question's picture is named by its file, or by the note that says

@@ -1,7 +1,9 @@
 #include "platform/forms/Announcer.h"
+#include "platform/forms/NewsSent.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -9,6 +11,8 @@
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 using forms::Announcer;
 using namespace std::chrono_literals;
@@ -28,6 +32,19 @@ QStringList notices(const QWidget& window)
     return told;
 }
 
+// News of `items` controls sent to assistive tools just now, as a step's
+// changes send it: handed to the handler Qt sends its news through, which
+// with no screen reader on the test's platform Qt never calls itself.
+void newsSent(QWidget& about, int items)
+{
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    for (int i = 0; handler && i < items; ++i) {
+        QAccessibleEvent event(&about, QAccessible::NameChanged);
+        handler(&event);
+    }
+}
+
 QStringList toldTexts(const QSignalSpy& told)
 {
     QStringList texts;
@@ -35,6 +52,21 @@ QStringList toldTexts(const QSignalSpy& told)
         texts << one.first().toString();
     return texts;
 }
+
+// A window with a Next button whose click is a step, and its announcer.
+struct StepWindow {
+    explicit StepWindow(std::chrono::milliseconds settle)
+        : next(new QPushButton(QStringLiteral("Next"), &window)), announcer(window), told(&announcer, &Announcer::told)
+    {
+        announcer.setSettleTime(settle);
+    }
+    void onNext(std::function<void()> step) { QObject::connect(next, &QPushButton::clicked, &announcer, std::move(step)); }
+
+    QWidget window;
+    QPushButton* next;
+    Announcer announcer;
+    QSignalSpy told;
+};
 
 } // namespace
 
@@ -69,7 +101,7 @@ private slots:
     }
 
     // The same words twice are two announcements, each a notification that
-    // appears anew; the notices before the last two are gone.
+    // appears anew.
     void everyStepIsToldAgain()
     {
         QWidget window;
@@ -84,7 +116,152 @@ private slots:
             QTRY_COMPARE(told.size(), i + 1);
         }
         QCOMPARE(toldTexts(told), steps);
-        QTRY_COMPARE(notices(window), (QStringList{"Turbo Answer", "Using Answer Button"}));
+    }
+
+    // A screen reader on a busy machine reads a notification's words seconds
+    // after it appeared, and one gone by then is read as a notification with
+    // no words: every notice told stays, with its words, while a later one is
+    // told.
+    void aNoticeStaysWhileTheReaderMayReadIt()
+    {
+        QWidget window;
+        Announcer announcer(window);
+        announcer.setSettleTime(0ms);
+        QSignalSpy told(&announcer, &Announcer::told);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QStringList questions{"What is a Class A fire?", "What is a Class B fire?", "What is a Class C fire?",
+                                    "What is a Class D fire?"};
+        for (const QString& question : questions) {
+            announcer.say(question);
+            QTRY_VERIFY(!told.isEmpty() && told.last().first().toString() == question);
+        }
+        QCOMPARE(toldTexts(told), questions);
+        QCOMPARE(notices(window), questions);
+    }
+
+    // A step is what a key or a click in the window sets off; the words of
+    // a step not yet told give way to a later step's: keys pressed on before
+    // the window settled are told where they ended, once.
+    void aLaterStepsWordsReplaceWordsNotYetTold_data()
+    {
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("keys") << false;
+        QTest::newRow("clicks") << true;
+    }
+    void aLaterStepsWordsReplaceWordsNotYetTold()
+    {
+        QFETCH(bool, clicks);
+        StepWindow w(400ms);
+        int question = 0;
+        w.onNext([&] {
+            ++question;
+            w.announcer.say(QStringLiteral("Correct."));
+            w.announcer.say(QStringLiteral("Question %1").arg(question));
+        });
+        w.window.show(); // what is said now waits for the window to settle
+        w.next->setFocus();
+        for (int i = 0; i < 5; ++i) {
+            if (clicks)
+                QTest::mouseClick(w.next, Qt::LeftButton);
+            else
+                QTest::keyClick(w.next, Qt::Key_Space);
+        }
+        QCOMPARE(question, 5);
+        QTRY_COMPARE(toldTexts(w.told), QStringList{QStringLiteral("Correct. Question 5")});
+        QTest::qWait(450);
+        QCOMPARE(w.told.size(), 1);
+        QCOMPARE(notices(w.window), QStringList{QStringLiteral("Correct. Question 5")});
+    }
+
+    // A box the step opens is part of the step: what the step says before
+    // and after the box is one announcement, whatever keys the box took.
+    void aBoxInFrontIsPartOfItsStep()
+    {
+        StepWindow w(0ms);
+        w.onNext([&] {
+            w.announcer.say(QStringLiteral("Incorrect."));
+            QDialog box(&w.window);
+            auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+            connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+            QTimer::singleShot(50, &box, [&] {
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Space);
+            });
+            box.exec();
+            w.announcer.say(QStringLiteral("Score 0."));
+        });
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.next->setFocus();
+        QTest::keyClick(w.next, Qt::Key_Space);
+        QTRY_COMPARE(toldTexts(w.told), QStringList{QStringLiteral("Incorrect. Score 0.")});
+    }
+
+    // Keys pressed faster than a screen reader reads the news they bring
+    // are told where they end: the first at once, as the news before it was
+    // read, then nothing until the keys pause for as long as reading the
+    // last step's news takes, and then the last step's words, once. A
+    // screen reader reads every notification it gets, in turn.
+    void keysFasterThanTheReaderAreToldWhereTheyEnd()
+    {
+        // Long enough that a busy test machine does not pause between keys.
+        StepWindow w(1500ms);
+        int question = 0;
+        w.onNext([&] {
+            newsSent(w.window, 20); // the boxes the move fills
+            w.announcer.say(QStringLiteral("Question %1").arg(++question));
+        });
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.next->setFocus();
+        w.announcer.say(QStringLiteral("Question 0")); // told once the window has settled
+        QTRY_COMPARE(w.told.size(), 1);
+
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(w.next, Qt::Key_Space);
+            QTest::qWait(50);
+        }
+        QElapsedTimer sinceLastKey;
+        sinceLastKey.start();
+        QTRY_COMPARE(w.told.size(), 3);
+        QCOMPARE(toldTexts(w.told), (QStringList{"Question 0", "Question 1", "Question 10"}));
+        QVERIFY2(sinceLastKey.elapsed() >= 1000, qPrintable(QString::number(sinceLastKey.elapsed())));
+        QTest::qWait(500);
+        QCOMPARE(w.told.size(), 3);
+    }
+
+    // A screen reader reading what it was sent asks the program about it
+    // as it goes: the words of a step that began while it was still asking
+    // wait until it has stopped, however little news the step sent.
+    void wordsWaitWhileTheReaderIsStillAsking()
+    {
+        StepWindow w(300ms);
+        w.onNext([&] { w.announcer.say(QStringLiteral("Question 2")); });
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.next->setFocus();
+        w.announcer.say(QStringLiteral("Question 1"));
+        QTRY_COMPARE(w.told.size(), 1);
+
+        // Still asking for 0.6 s after the key.
+        int asks = 0;
+        QTimer asking;
+        connect(&asking, &QTimer::timeout, &w.announcer, [&] {
+            forms::news::asked();
+            if (++asks == 12)
+                asking.stop();
+        });
+        forms::news::asked();
+        asking.start(50);
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        QTest::keyClick(w.next, Qt::Key_Space);
+        QTRY_COMPARE(w.told.size(), 2);
+        QVERIFY(!asking.isActive());
+        QVERIFY2(sinceKey.elapsed() >= 700, qPrintable(QString::number(sinceKey.elapsed())));
+        QCOMPARE(w.told.last().first().toString(), QStringLiteral("Question 2"));
     }
 
     // A window that has just appeared or come back to the front floods a

@@ -3,6 +3,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/NewsSent.h"
 #include "platform/forms/Slider.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
@@ -227,6 +228,20 @@ private slots:
 
         QCOMPARE(call(path, action.interface, action.member, action.args).type(), QDBusMessage::ReplyMessage);
         QTRY_VERIFY(action.state(w) != before);
+    }
+
+    // Every request from assistive tools, a read as much as an act, tells the
+    // program that a screen reader is at work on what it was sent.
+    void everyRequestIsNotedAsTheReaderAsking()
+    {
+        using namespace std::chrono_literals;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTest::qWait(300);
+        QVERIFY(forms::news::sinceAsked() >= 250ms);
+        call(pathOf(w.button), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+        QVERIFY(forms::news::sinceAsked() < 250ms);
     }
 
     // A box over one window of its own holds that window only.
