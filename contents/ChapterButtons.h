@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -58,6 +59,10 @@ private:
     forms::TextBox& txtK_;
     std::vector<forms::Qv3dLabel*> buttons_;
     bool pressedWasChanged_ = false; // the pressed button's title was edited before the press
+    // What txtK said before the press: a chapter the question window could
+    // not open leaves the window's pressed title as it was, since the
+    // question window's next activation names its set after it.
+    std::optional<QString> titleBeforePress_;
 };
 
 } // namespace contents
