@@ -8,7 +8,6 @@
 #include "contents/frmContentsBank.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Qv3dLabel.h"
-#include "platform/forms/TextBox.h"
 
 using contents::ContentsWindow;
 using contents::contentsWindow;
@@ -21,15 +20,10 @@ QStringList editing::chapterCaptions(int bank)
     return captions;
 }
 
-// A chapter the question window could not open leaves the pressed title as
-// it was: the question window's next activation names its set after it.
 void editing::openChapterFromPalette(const QString& title)
 {
-    forms::TextBox& pressed = *contentsWindow(1).txtK;
-    const QString before = pressed.text();
-    pressed.setText(title);
-    if (!contents::openChapter(title))
-        pressed.setText(before);
+    contentsWindow(1).txtK->setText(title);
+    contents::openChapter(title);
 }
 
 void editing::loadBank(int bank)

@@ -12,8 +12,6 @@
 #include "questionwindow/frmLoadNuvia.h"
 #include "settings/Settings.h"
 
-#include <utility>
-
 namespace contents {
 
 using forms::Qv3dLabel;
@@ -60,7 +58,6 @@ Qv3dLabel* ChapterButtons::button(int number) const
 void ChapterButtons::cmd_MouseDown(int number)
 {
     Qv3dLabel* pressed = button(number);
-    titleBeforePress_ = txtK_.text();
     txtK_.setText(pressed->caption());
     pressedWasChanged_ = pressed->dataChanged();
     pressed->setBevelStyleInner(Qv3dLabel::BevelNone);
@@ -80,7 +77,6 @@ void ChapterButtons::cmd_MouseUp(int number)
 
 void ChapterButtons::cmd_Click(int number)
 {
-    const std::optional<QString> titleBefore = std::exchange(titleBeforePress_, std::nullopt);
     // Test bank 1 offers the speech components' installer instead of the
     // chapter while the stored flag says the speech components are not
     // installed (not while it says nothing).
@@ -97,8 +93,7 @@ void ChapterButtons::cmd_Click(int number)
         forms::form<editing::frmQ>().Show();
         return;
     }
-    if (!openChapter(title) && titleBefore)
-        txtK_.setText(*titleBefore);
+    openChapter(title);
 }
 
 // A title dropped on a button of the user's banks becomes its caption and is

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace data {
@@ -59,10 +58,6 @@ private:
     forms::TextBox& txtK_;
     std::vector<forms::Qv3dLabel*> buttons_;
     bool pressedWasChanged_ = false; // the pressed button's title was edited before the press
-    // What txtK said before the press: a chapter the question window could
-    // not open leaves the window's pressed title as it was, since the
-    // question window's next activation names its set after it.
-    std::optional<QString> titleBeforePress_;
 };
 
 } // namespace contents

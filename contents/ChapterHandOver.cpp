@@ -25,14 +25,14 @@ using SetStep = std::function<void(frmMain&)>;
 // Loads the set under the hourglass, then shows the question window with the
 // normal pointer (its activation may ask about an empty set), and last
 // describes the set. A set that cannot be read is reported and the question
-// window stays as it was: false.
+// window stays as it was.
 //
 // The set and its count are in place before the window is shown, so its
 // activation marks the set's last question and offers to add a question to
 // an empty chapter. The set marker and the "Chapter" panel are written after
 // it: the activation copies the pressed title of the contents window
 // activated last, and that need not be the window whose button was pressed.
-bool handOver(const SetStep& loadSet, const SetStep& describeSet)
+void handOver(const SetStep& loadSet, const SetStep& describeSet)
 {
     try {
         const forms::Hourglass busy;
@@ -41,7 +41,7 @@ bool handOver(const SetStep& loadSet, const SetStep& describeSet)
         forms::msgBox(
             QStringLiteral("The questions cannot be read from the question database.\n\n%1").arg(error.description()),
             forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
-        return false;
+        return;
     }
     const QPointer<frmMain> window = &form<frmMain>();
     window->Show();
@@ -49,7 +49,6 @@ bool handOver(const SetStep& loadSet, const SetStep& describeSet)
     // there is then no set left to describe.
     if (window)
         describeSet(*window);
-    return true;
 }
 
 // The palette is put away once the question window is in front, so no other
@@ -62,9 +61,9 @@ void putPaletteAway()
 
 } // namespace
 
-bool openChapter(const QString& title)
+void openChapter(const QString& title)
 {
-    return handOver(
+    handOver(
         [&](frmMain& window) {
             window.questionSet().setQuery(questionsets::chapterQuery(title));
             window.questionSet().countStep();

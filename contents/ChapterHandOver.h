@@ -11,9 +11,8 @@ namespace contents {
 // the set's last question and offers to add a question to an empty chapter;
 // marker and panel are written after the activation, so they always name
 // this chapter, whichever contents window was activated last. The chapter
-// palette closes. False when the set could not be read: that was told, and
-// the question window stays as it was.
-bool openChapter(const QString& title);
+// palette closes.
+void openChapter(const QString& title);
 
 // Shows the question window on the whole question table in stored order,
 // marked "Snore", with its count; database numbers may then be renumbered,

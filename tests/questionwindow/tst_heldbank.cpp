@@ -40,6 +40,7 @@
 // fail today for a fault mended apart from the sweep are listed with the
 // check they fail and the fault (knownFault).
 
+#include "support/AnotherCopy.h"
 #include "support/FileQuery.h"
 #include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
@@ -360,6 +361,8 @@ struct Command {
     // The set it shows is in an order the database engine draws: a run that
     // wrote more before it draws another order.
     bool randomOrder = false;
+    // It replaces the saved session with the set shown, as the user asked.
+    bool savesASession = false;
 };
 
 void menu(forms::Menu* item)
@@ -557,7 +560,11 @@ const std::vector<Command>& commands()
          typed("3")},
         {"Search For A Specific Database Question Number", [](F&, frmMain& w) { menu(w.mnuDatabaseNum); }, typed("3")},
         {"Reset Chapter", [](F&, frmMain& w) { menu(w.mnuResetChapter); }},
-        {"Save This Session", [](F&, frmMain& w) { menu(w.mnuSaveThisSession); }, yes(), {}, sessionRead},
+        {.name = "Save This Session",
+         .give = [](F&, frmMain& w) { menu(w.mnuSaveThisSession); },
+         .answers = yes(),
+         .reads = sessionRead,
+         .savesASession = true},
         {"Load Last Saved Session", [](F&, frmMain& w) { menu(w.mnuLastSession); }},
         {"Clear Snoop Memory On Exit", [](F&, frmMain& w) { menu(w.mnuRecord); }},
         {"Use Answer Button", [](F&, frmMain& w) { menu(w.mnuUse); }, {}, [](F&, frmMain& w) { menu(w.mnuBypass); }},
@@ -1124,6 +1131,21 @@ class tst_HeldBank : public QObject {
 
     std::unique_ptr<testsupport::TestContainer> controls_;
 
+    // The states a run takes, as DRILLBOOK_SWEEP_STATES names them; none
+    // named, every one.
+    static QStringList ourStates()
+    {
+        return qEnvironmentVariable("DRILLBOOK_SWEEP_STATES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    // Whether the command `i` falls in the part of the commands this run
+    // takes: "k/n" takes every n-th from the k-th.
+    static bool ourPart(int i)
+    {
+        const QStringList part = qEnvironmentVariable("DRILLBOOK_SWEEP_PART", QStringLiteral("1/1")).split('/');
+        const int parts = std::max(1, part.value(1).toInt());
+        return i % parts == part.value(0).toInt() - 1;
+    }
+
 private slots:
     // The option buttons of the hub and the package window come from their
     // control library, as the program's start registers it.
@@ -1141,17 +1163,12 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("hold");
-        const QStringList named =
-            qEnvironmentVariable("DRILLBOOK_SWEEP_STATES").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        // "k/n": the k-th of n parts of the commands, every n-th from the k-th.
-        const QStringList part = qEnvironmentVariable("DRILLBOOK_SWEEP_PART", QStringLiteral("1/1")).split('/');
-        const int parts = std::max(1, part.value(1).toInt());
-        const int ours = part.value(0).toInt() - 1;
+        const QStringList named = ourStates();
         for (int s = 0; s < int(sweptStates().size()); ++s) {
             if (!named.isEmpty() && !named.contains(QLatin1String(sweptStates()[s].key)))
                 continue;
             for (int i = 0; i < int(commands().size()); ++i) {
-                if (i % parts != ours)
+                if (!ourPart(i))
                     continue;
                 // An edit waiting for Save holds every move: no pick is kept past it.
                 if (sweptStates()[s].before == Before::Kept && commands()[i].savesTheEdit)
@@ -1280,6 +1297,67 @@ private slots:
                                                    : QStringLiteral("Next and End alone")) +
                                 differences(wanted, bank) + QStringLiteral("\nboxes: ") + o.boxTexts()));
         }
+    }
+
+    // Another copy of the program saves its session while this one shows the
+    // session it loaded, with a pick waiting. Whatever command this copy is
+    // given then, and Next and End after it, the other copy's rows keep what
+    // it stored, unless the user asks this copy to save its own session in
+    // their place; the pick, whose row is gone, is told as not stored; and no
+    // run-time error reaches the user bare.
+    void aSessionReplacedUnderTheLoadedOne_data()
+    {
+        QTest::addColumn<int>("command");
+        if (!ourStates().isEmpty() && !ourStates().contains(QLatin1String("replaced")))
+            return;
+        for (int i = 0; i < int(commands().size()); ++i)
+            if (ourPart(i))
+                QTest::addRow("%s", qPrintable(commands()[i].name)) << i;
+    }
+    void aSessionReplacedUnderTheLoadedOne()
+    {
+        if (!QTest::currentDataTag())
+            QSKIP("a run of other states");
+        QFETCH(int, command);
+        const Command& c = commands()[command];
+        QVERIFY2(!forms::App::exists(), "another program runs in this process");
+        QuestionWindowFixture f;
+        if (!c.seed.isEmpty())
+            testsupport::executeSql(f.databasePath(), c.seed);
+        frmMain& w = openChapter(f);
+        Outcome o;
+        QString problem = makeState(Before::Session, f, w, o);
+        if (problem.isEmpty() && c.prepare)
+            c.prepare(f, w);
+        if (problem.isEmpty())
+            problem = makeState(Before::Pick, f, w, o);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(o.table, QStringLiteral("Table12"));
+        const QPointer<frmMain> window(&w);
+
+        QCOMPARE(testsupport::saveSessionAsAnotherCopy(f.folder.path(), QStringLiteral("2")), QString());
+        const QString everything = QStringLiteral("SELECT rowid, * FROM Table12 ORDER BY rowid");
+        const QList<QVariantList> theirs = testsupport::RawDatabase(f.databasePath()).rows(everything);
+        QVERIFY(!theirs.isEmpty());
+
+        answerAny(f.boxes, c.answers);
+        const qsizetype shown = f.boxes.shown().size();
+        const QString bareError = run([&] { c.give(f, w); });
+        settle();
+        nextAndEnd(f, window);
+        const QList<forms::ShownBox> boxes = f.boxes.shown().mid(shown);
+        QStringList texts;
+        for (const forms::ShownBox& box : boxes)
+            texts << box.text.left(160);
+
+        QVERIFY2(bareError.isEmpty(), qPrintable(QStringLiteral("a run-time error reached the user bare: ") + bareError));
+        if (c.savesASession)
+            return;
+        QVERIFY2(testsupport::RawDatabase(f.databasePath()).rows(everything) == theirs,
+                 qPrintable(QStringLiteral("the other copy's saved session changed; boxes: ") + texts.join(" || ")));
+        QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
+                             [](const forms::ShownBox& box) { return box.text.contains(QLatin1String("not stored")); }),
+                 qPrintable(QStringLiteral("the pick was given up untold; boxes: ") + texts.join(" || ")));
     }
 
     // A window with an edit waiting for its Save, ended each way the user or
