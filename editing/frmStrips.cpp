@@ -55,6 +55,10 @@ frmStrips::frmStrips()
     // library its place stays empty.
     optLead1 = hosting::placeOptionButton(canvas, "optLead1", forms::rectFromTwips(240, 5640, 1500, 375),
                                           QStringLiteral(":/editing/frmStrips_optLead1.bin"));
+    // Its caption says nothing of what it does; a screen reader is told.
+    if (QWidget* option = optLead1->controlWindow())
+        option->setAccessibleName(QStringLiteral("Lead 1, an option that changes nothing"));
+    announcer = new forms::Announcer(*this);
 
     using W = frmStrips;
     static const forms::ButtonDesign<W> ok[] = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Announcer.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/DirListBox.h"
 #include "platform/forms/FileListBox.h"
@@ -55,6 +56,9 @@ public:
     hosting::ControlHost* optLead1; // "Lead 1", from the control library
     forms::CommandButton* Command1; // "&OK"; Esc presses it
     forms::ImageBox* FXImage1;      // the window's background
+    // Tells a screen reader what a choice stored, which the focus on the
+    // list does not show.
+    forms::Announcer* announcer;
 
     void Dir1_Change();
     void Dir2_Change();

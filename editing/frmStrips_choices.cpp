@@ -220,15 +220,20 @@ void frmStrips::File1_Click()
 
     txtFile1->setText(name);
     // From here on the lists show the picture folder, where the question
-    // window looks the name up.
-    bestEffort({
-        [&] { Dir1->setPath(pictureFolder()); },
-        [&] { File1->setPath(Dir1->path()); },
-    });
+    // window looks the name up. Lists that show it already are not read
+    // again: the file list keeps its pick, so the keys go on from it and a
+    // screen reader reads the file picked, not the folder list's entry.
+    if (!sameFolder(File1->path(), pictureFolder())) {
+        bestEffort({
+            [&] { Dir1->setPath(pictureFolder()); },
+            [&] { File1->setPath(Dir1->path()); },
+        });
+    }
     txtFileName->setText(QDir(File1->path()).filePath(name));
     w.showPicture(txtFileName->text());
     Image1->showDrawnPicture(w.picture());
     redisplayRecord(w);
+    announcer->say(QStringLiteral("%1 is the question's picture now.").arg(name));
 }
 
 // ---- A video chosen ------------------------------------------------------------

@@ -14,7 +14,9 @@ class PageStack;
 // one.
 //
 // To assistive tools it tells the page in sight, "Page 2 of 7", as its
-// description, kept in step as the pages scroll (by keys too).
+// description, kept in step as the pages scroll (by keys too), and gives
+// that page's text, its lines in reading order, for a screen reader's
+// reading keys to read.
 class PagePreview : public QScrollArea {
     Q_OBJECT
 public:
@@ -32,6 +34,10 @@ public:
     // pages. And the words for it, "" with no pages.
     int shownPage() const;
     QString shownPageText() const;
+    // The page in sight; null with no pages.
+    const print::Page* shownPageContent() const;
+    // Where a rectangle of that page (in twips) lies on the screen.
+    QRect onScreen(const QRect& twips) const;
 
 signals:
     // The page in sight is another one, or the same number of another document.

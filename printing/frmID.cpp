@@ -42,6 +42,7 @@ frmID::frmID()
     FXImage1 = new appearance::SkinBackground(&canvas);
     FXImage1->setObjectName(QStringLiteral("FXImage1"));
     forms::coverCanvas(canvas, *FXImage1);
+    announcer = new forms::Announcer(*this);
 
     using W = frmID;
     static const forms::CursorDesign<W> cursors[] = {

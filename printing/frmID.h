@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DataControl.h"
+#include "platform/forms/Announcer.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
@@ -28,8 +29,9 @@ namespace printing {
 // the boxes.
 //
 // Its code: the design (frmID.cpp), loading and the skin (frmID_load.cpp),
-// moving, picking and OK (frmID_moves.cpp), and adding, typing, saving and
-// deleting (frmID_edits.cpp).
+// moving, picking and OK, and what a screen reader is told of the user shown
+// (frmID_moves.cpp), and adding, typing, saving and deleting
+// (frmID_edits.cpp).
 class frmID : public forms::Form {
     Q_OBJECT
 public:
@@ -67,6 +69,9 @@ public:
     forms::CommandButton* cmdReset;           // "Reset": every user again
     forms::CommandButton* cmdOK;              // "&OK"
     appearance::SkinBackground* FXImage1;     // the skin's picture behind every control
+    // Tells a screen reader the user a step leaves shown, which the focus,
+    // still on the button pressed, does not show.
+    forms::Announcer* announcer;
 
     // ---- Public methods -------------------------------------------------------
     void LockStuff();   // only Save offered: a changed row waits to be saved
@@ -121,6 +126,10 @@ private:
     // Whether both cursors are open, opening them when the load could not;
     // when they still cannot be, the user is told why.
     bool usersAreRead();
+    // The user shown once the step is over is told, when it is another than
+    // the one shown as the step began: his name, or the blank user New opens.
+    void tellUserShown();
+    qint64 shownUserKey() const;
     // A step the file refused, told in a box: what was not done, then why.
     static void tellFailure(const QString& what, const platform::RuntimeError& error);
 

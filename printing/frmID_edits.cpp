@@ -32,6 +32,7 @@ void frmID::cmdNew_Click()
 {
     if (!usersAreRead())
         return;
+    tellUserShown();
     enableBoxes(true);
     bestEffort({
         [&] { txtLook->setText(markers::userRowNew); },
@@ -107,6 +108,7 @@ void frmID::cmdDelete_Click()
     const int answer = forms::msgBox(QStringLiteral("Do You Really Want To Delete This User?"), forms::vbYesNoCancel,
                                      QStringLiteral("Brisolt"));
     if (answer == forms::vbYes && showsUser()) {
+        tellUserShown();
         try {
             data::Recordset& users = Data1->recordset();
             const int at = users.absolutePosition();

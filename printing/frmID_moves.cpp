@@ -1,5 +1,6 @@
 // Moving through the users, picking a last name from the list, Reset, which
 // shows every user again, and OK, which makes the shown user the current one.
+// Each step that may show another user tells a screen reader whom it shows.
 
 #include "printing/frmID.h"
 
@@ -15,17 +16,20 @@ using forms::leaveOnError;
 // A window without users stays as it is.
 void frmID::cmdFirst_Click()
 {
+    tellUserShown();
     leaveOnError([&] { Data1->recordset().moveFirst(); });
 }
 
 void frmID::cmdLast_Click()
 {
+    tellUserShown();
     leaveOnError([&] { Data1->recordset().moveLast(); });
 }
 
 // At the first user Back stays there without a word.
 void frmID::cmdBack_Click()
 {
+    tellUserShown();
     leaveOnError([&] {
         data::Recordset& users = Data1->recordset();
         if (users.bof())
@@ -39,6 +43,7 @@ void frmID::cmdBack_Click()
 // At the last user Next stays there and says so.
 void frmID::cmdNext_Click()
 {
+    tellUserShown();
     leaveOnError([&] {
         data::Recordset& users = Data1->recordset();
         if (users.eof())
@@ -58,11 +63,13 @@ void frmID::cmdNext_Click()
 void frmID::List1_Click()
 {
     const QString name = List1->text();
+    tellUserShown();
     leaveOnError([&] { requery(QStringLiteral("SELECT * FROM table5 where last=") + data::sqlText(name), 0); });
 }
 
 void frmID::cmdReset_Click()
 {
+    tellUserShown();
     leaveOnError([&] { requery(QStringLiteral("Table5"), 0); });
 }
 
@@ -72,6 +79,39 @@ void frmID::cmdOK_Click()
 {
     Hide();
     showQuestionWindowUser(txtLast->text());
+}
+
+namespace {
+
+constexpr qint64 noUserShown = -1; // as the record set gives it
+constexpr qint64 addingUser = -2;
+
+} // namespace
+
+qint64 frmID::shownUserKey() const
+{
+    if (!Data1->hasRecordset())
+        return noUserShown;
+    const data::Recordset& users = Data1->recordset();
+    return users.editMode() == data::Recordset::EditAdd ? addingUser : users.currentKey();
+}
+
+// Words worked out when the step is over, as the boxes then stand: a step
+// may still move on after this is asked (Delete reads the users again).
+void frmID::tellUserShown()
+{
+    const qint64 from = shownUserKey();
+    announcer->sayWhenDone(QStringLiteral("user"), [this, from] {
+        const qint64 now = shownUserKey();
+        if (now == from)
+            return QString();
+        if (now == addingUser)
+            return QStringLiteral("New user. %1, blank.").arg(txtName->accessibleName());
+        if (now == noUserShown)
+            return QStringLiteral("No user shown.");
+        const QString name = (txtName->text() + QLatin1Char(' ') + txtLast->text()).trimmed();
+        return name.isEmpty() ? QStringLiteral("A user without a name.") : name + QLatin1Char('.');
+    });
 }
 
 } // namespace printing

@@ -616,6 +616,19 @@ private:
     // The chapter's next question number, read through Data2.
     QString nextQuestionNumberOf(const QString& chapter);
     bool addQuestionAfterEmptiedSet(const QString& chapter);
+    // What a screen reader is told of editing (frmMain_editsheard.cpp): the
+    // lock's status text, the edit holding the window, the blank question
+    // open with the field that has the cursor, the question shown once a
+    // step is over.
+    void tellEditLock();
+    void tellEditBegins();
+    void tellNewQuestion(forms::TextBox& field);
+    void tellQuestionShownAfterStep();
+    // The stored question shown, by its key; these two for none (the key
+    // the record set gives then) and for a question being added.
+    static constexpr qint64 noQuestionShown = -1;
+    static constexpr qint64 addingQuestion = -2;
+    qint64 shownQuestionKey() const;
     // ==== end of editing block ====
 };
 

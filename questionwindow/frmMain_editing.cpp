@@ -71,6 +71,7 @@ void frmMain::setEditLock(bool locked)
     // The key that shows is the one that switches the lock the other way.
     tbToolBar->button(QStringLiteral("Lock"))->setVisible(locked);
     tbToolBar->button(QStringLiteral("Unlock"))->setVisible(!locked);
+    tellEditLock();
 }
 
 void frmMain::mnuLock_Click()
@@ -112,6 +113,9 @@ void frmMain::Form_QueryUnload(int& cancel)
 
 void frmMain::LockStuff()
 {
+    // Exit stays on while nothing is pending: the hold begins here.
+    if (cmdExit->isEnabled())
+        tellEditBegins();
     for (forms::CommandButton* held : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit, cmdNew, cmdDelete})
         held->setEnabled(false);
     cmdSave->setEnabled(true);
@@ -378,6 +382,7 @@ void frmMain::cmdNew_Click()
         const QString number = nextQuestionNumberOf(chapter);
         const qint64 call = newDatabaseNumber();
         Data1->recordset().addNew();
+        tellNewQuestion(*txtQuestion);
         txtNew->setText(markers::newQuestion);
         txtCall->setText(QString::number(call));
         LockStuff();
@@ -424,6 +429,7 @@ void frmMain::cmdDelete_Click()
                                      forms::vbYesNoCancel, QStringLiteral("Brisolt"));
     const QString chapter = txtChapter->text().isEmpty() ? txtQ->text() : txtChapter->text();
     if (answer == forms::vbYes) {
+        tellQuestionShownAfterStep();
         // A new question not saved yet is only given up: the window goes back
         // to the question shown before New, and no stored question goes.
         if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd) {
@@ -476,6 +482,8 @@ bool frmMain::addQuestionAfterEmptiedSet(const QString& chapter)
         const QString number = nextQuestionNumberOf(chapter);
         const qint64 call = newDatabaseNumber();
         Data1->recordset().addNew();
+        tellNewQuestion(*txtNum);
+        tellEditBegins();
         txtChapter->setText(chapter);
         txtNum->setText(number);
         txtLevel->setText(markers::levelOne);

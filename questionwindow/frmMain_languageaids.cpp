@@ -76,6 +76,10 @@ void frmMain::VSSpell1_WordFlagged(int start, int length, bool& handled)
         msuggest[j]->setVisible(true);
     }
     VSSpell1->setTag(QString());
+    // The menu takes the next keys: a screen reader, to which it opens in
+    // silence, is told so while it is open.
+    announcer->say(QStringLiteral("Suggestions menu. %1, not in dictionary. First suggestion: %2.")
+                       .arg(VSSpell1->word(), msuggest[1]->caption()));
     // Opens under the word itself, where the eye already is.
     mpopup->popup(VSSpell1->wordPosition());
     if (VSSpell1->tag().isEmpty())

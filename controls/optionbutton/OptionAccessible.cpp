@@ -14,6 +14,10 @@ QString OptionAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
+        // A name the window placing the control gave it stands for a caption
+        // that does not say what the option does.
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
         // The caption as read: "&&" is an ampersand, a single "&" marks the mnemonic.
         QStringDecoder decoder("Windows-1252");
         const QString caption = decoder(control_.properties().caption);

@@ -158,6 +158,7 @@ private:
     void storeUnstored();
     void tellGivenUp(bool byThrowing);
     void keepCurrentChanges();
+    void giveUpReplacedFiles();
     void restoreUnstored();
     void storeBound(bool allControls);
     void writeBound(const std::function<bool(Binding&)>& writes);
@@ -176,6 +177,7 @@ private:
     std::vector<UnstoredRow> unstored_;
     std::optional<platform::RuntimeError> givenUp_; // changes given up and not told yet
     bool storesFailing_ = false;
+    int failingNumber_ = 0;     // the error of the run of failed stores
     bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
     bool readsRefused_ = false; // a refusal was told and no row was read since
 };

@@ -506,6 +506,11 @@ void tst_Qv3dOptWindow::assistiveTechnologySeesARadioButton()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::RadioButton);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Show Lead 1 & more"));
+    // A name the window gives the control comes first; the caption drawn stays.
+    form_->window(1)->setAccessibleName(QStringLiteral("Shows the lead"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Shows the lead"));
+    form_->window(1)->setAccessibleName(QString());
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Show Lead 1 & more"));
     QVERIFY(accessible->state().checkable);
     QVERIFY(!accessible->state().checked);
 

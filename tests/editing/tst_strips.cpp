@@ -12,11 +12,13 @@
 #include "platform/media/MediaPlayer.h"
 #include "questionwindow/frmMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,6 +170,15 @@ private slots:
         QVERIFY(selected);
         QVERIFY(s.isVisible());
         fixture->verifyNoBoxes();
+        // A screen reader is told what its caption does not say; the caption
+        // drawn stays.
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.optLead1->controlWindow())->text(QAccessible::Name),
+                 QStringLiteral("Lead 1, an option that changes nothing"));
+        com::Variant caption;
+        QCOMPARE(com::getProperty(s.optLead1->object(), QStringLiteral("Caption"), &caption), com::kOk);
+        QString drawn;
+        QCOMPARE(caption.toText(&drawn), com::kOk);
+        QCOMPARE(drawn, QStringLiteral("Lead 1"));
     }
 
     // Tab goes through every control of the page shown, in the design's
@@ -273,6 +284,37 @@ private slots:
     }
 
     // ---- Choosing a picture ----------------------------------------------------
+
+    // The arrow keys walk the picture list, each key storing its picture on
+    // the question at once: the list keeps its place, so the next key goes
+    // on from the picture stored and a screen reader reads that picture, and
+    // the picture stored is told.
+    void theKeysWalkThePictureList()
+    {
+        frmMain& w = captainsAt(0);
+        const QString call = w.txtCall->text();
+        frmStrips& s = open(w);
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.announcer->setSettleTime(std::chrono::milliseconds(0));
+        QSignalSpy told(s.announcer, &forms::Announcer::told);
+        s.File1->setFocus();
+        QTRY_VERIFY(s.File1->hasFocus());
+        QTest::keyClick(s.File1, Qt::Key_Down);
+        const int first = s.File1->currentRow();
+        QVERIFY2(first >= 0, "the list lost its place as the picture was stored");
+        QVERIFY(s.File1->listCount() > first + 3);
+        for (int key = 0; key < 3; ++key) {
+            if (key > 0)
+                QTest::keyClick(s.File1, Qt::Key_Down);
+            const QString name = s.File1->list(first + key);
+            QCOMPARE(s.File1->currentRow(), first + key);
+            QCOMPARE(s.File1->fileName(), name);
+            QCOMPARE(stored(call, QStringLiteral("d_strip1")), name);
+            QTRY_COMPARE(told.size(), key + 1);
+            QCOMPARE(told.last().first().toString(), name + QStringLiteral(" is the question's picture now."));
+        }
+        fixture->verifyNoBoxes();
+    }
 
     void choosingAPictureStoresItOnTheQuestionShown_data()
     {

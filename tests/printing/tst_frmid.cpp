@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <optional>
@@ -644,6 +645,69 @@ private slots:
         QCOMPARE(w.Label1.count(), 11);
         for (int index : w.Label1.indexes())
             QCOMPARE(w.Label1[index]->foreColor(), labelColor);
+    }
+
+    // A step that shows another user tells a screen reader whom it shows, as
+    // the question window tells the question a move brings: the focus stays
+    // on the button pressed. A step that leaves the same user tells nothing.
+    void stepsTellTheUserShown_data()
+    {
+        QTest::addColumn<int>("from"); // the user shown before, in stored order
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("told"); // "" nothing
+        QTest::newRow(">Next>") << 0 << "next" << "Kevin O'Brien.";
+        QTest::newRow("<Back<") << 1 << "back" << "Maria Delgado.";
+        QTest::newRow("Last") << 0 << "last" << "Tanya Whitfield.";
+        QTest::newRow("First") << 2 << "first" << "Maria Delgado.";
+        QTest::newRow(">Next> on the last user") << 2 << "next" << "";
+        QTest::newRow("<Back< on the first user") << 0 << "back" << "";
+        QTest::newRow("a name picked") << 0 << "pick" << "Tanya Whitfield.";
+        QTest::newRow("Reset, after a name picked") << 0 << "reset" << "Maria Delgado.";
+        QTest::newRow("Delete, Yes") << 1 << "delete yes" << "Maria Delgado.";
+        QTest::newRow("Delete, No") << 1 << "delete no" << "";
+        QTest::newRow("New") << 1 << "new" << "New user. First Name, blank.";
+    }
+    void stepsTellTheUserShown()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, step);
+        QFETCH(QString, told);
+        frmID& w = users();
+        w.announcer->setSettleTime(std::chrono::milliseconds(0));
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (step == "reset")
+            pick(w, QStringLiteral("Whitfield"));
+        for (int i = 0; i < from; ++i)
+            w.cmdNext_Click();
+        QTest::qWait(30);
+        QSignalSpy heard(w.announcer, &forms::Announcer::told);
+        if (step == "next") {
+            if (from == 2)
+                fixture->boxes.answer(forms::vbOK); // "Last User In Database."
+            w.cmdNext_Click();
+        } else if (step == "back") {
+            w.cmdBack_Click();
+        } else if (step == "last") {
+            w.cmdLast_Click();
+        } else if (step == "first") {
+            w.cmdFirst_Click();
+        } else if (step == "pick") {
+            // As a click picks it: the list runs its step once.
+            w.List1->setListIndex(int(listed(w).indexOf(QStringLiteral("Whitfield"))));
+        } else if (step == "reset") {
+            w.cmdReset_Click();
+        } else if (step.startsWith(QLatin1String("delete"))) {
+            fixture->boxes.answer(step.endsWith(QLatin1String("yes")) ? forms::vbYes : forms::vbNo);
+            w.cmdDelete_Click();
+        } else {
+            w.cmdNew_Click();
+        }
+        QTest::qWait(30);
+        QStringList texts;
+        for (const QList<QVariant>& one : heard)
+            texts << one.first().toString();
+        QCOMPARE(texts, told.isEmpty() ? QStringList{} : QStringList{told});
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/FullDisk.h"
 #include "support/ProgramFixture.h"
 
+#include "platform/print/PageText.h"
 #include "platform/print/Poppler.h"
 #include "platform/print/SampleDocuments.h"
 
@@ -106,6 +107,7 @@ private slots:
     void tabReachesEveryButtonAndKeysPressIt();
     void buttonsShowTheirAccessLetters();
     void pagesTellThePageInSight();
+    void thePageInSightCanBeRead();
     void printingIsTold_data();
     void printingIsTold();
 
@@ -726,6 +728,46 @@ void FrmPrintTest::pagesTellThePageInSight()
     // Another document starts at its first page.
     showTest(1);
     QCOMPARE(description(w.Preview1), QStringLiteral("Page 1 of 1"));
+}
+
+// A screen reader's reading keys read the page in sight: its header, then
+// its lines as they stand on paper, and the next page once it scrolls into
+// sight. Each character is found where it is drawn, so reading the screen
+// finds it too.
+void FrmPrintTest::thePageInSightCanBeRead()
+{
+    frmPrint& w = showTest(40);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const print::Document& document = w.VSPrinter1->document();
+    const auto lines = [&](int page) {
+        QStringList read{QStringLiteral("All Questions        ")};
+        for (const QString& line : printtest::bodyLines(document.pages.at(std::size_t(page)), w.VSPrinter1->layout()))
+            if (!line.isEmpty())
+                read << line;
+        return read;
+    };
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w.Preview1)->textInterface();
+    QVERIFY(text);
+    const auto all = [&] { return text->text(0, text->characterCount()).split(QLatin1Char('\n')); };
+    QCOMPARE(all(), lines(0));
+    QVERIFY(all().size() > 5);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), lines(0).first().trimmed());
+
+    const QRect first = text->characterRect(0);
+    const QRect inSight(w.Preview1->viewport()->mapToGlobal(QPoint(0, 0)), w.Preview1->viewport()->size());
+    QVERIFY(!first.isEmpty());
+    QVERIFY(inSight.contains(first));
+    QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    const int body = int(lines(0).first().size()) + 1;
+    QVERIFY2(text->characterRect(body).top() > first.bottom(), "the first line of the body lies under the header");
+
+    w.Preview1->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 20 && w.Preview1->shownPage() < 2; ++press)
+        QTest::keyClick(w.Preview1, Qt::Key_PageDown);
+    QCOMPARE(w.Preview1->shownPage(), 2);
+    QCOMPARE(all(), lines(1));
 }
 
 // Alt+P prints, and what came of it is told: a screen reader hears nothing

@@ -87,6 +87,18 @@ QString utteranceOf(const QString& line)
     return words;
 }
 
+// One line of a text read by the screen reader's say-all, as Orca writes it
+// when it starts speaking it: SAY ALL: [object] 'words' (start-end, current: n).
+// The words end with the line's break, so the entry runs over two lines of
+// the log; empty until the entry is whole.
+QString sayAllUtteranceOf(const QString& entry)
+{
+    static const QRegularExpression sayAll(QStringLiteral("SAY ALL: \\[.*?\\] '(.*)' \\(\\d+-\\d+, current: \\d+\\)\\s*$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = sayAll.match(entry);
+    return match.hasMatch() ? match.captured(1).simplified() : QString();
+}
+
 } // namespace
 
 ScreenReader::ScreenReader()
@@ -287,6 +299,17 @@ QList<QByteArray> ScreenReader::linesAfter(qint64& readTo) const
 QStringList ScreenReader::spoken() const
 {
     for (const QByteArray& line : linesAfter(spokenReadTo_)) {
+        if (!sayAllPart_.isEmpty() || line.contains(" SAY ALL: [")) {
+            sayAllPart_ += QString::fromUtf8(line) + QLatin1Char('\n');
+            const QString words = sayAllUtteranceOf(sayAllPart_);
+            // An entry still unfinished after a few lines was none.
+            if (!words.isEmpty() || sayAllPart_.count(QLatin1Char('\n')) > 20) {
+                if (!words.isEmpty())
+                    spoken_ << words;
+                sayAllPart_.clear();
+            }
+            continue;
+        }
         if (!line.contains("SPEECH OUTPUT: "))
             continue;
         const QString words = utteranceOf(QString::fromUtf8(line).trimmed());

@@ -41,7 +41,8 @@ public:
     // the visible window of this title takes the keys again.
     bool focusWindow(const QString& title) const;
 
-    // Everything spoken so far, one utterance a line, in order.
+    // Everything spoken so far, one utterance a line, in order; a text read
+    // by the screen reader's say-all, one utterance for each line of it.
     QStringList spoken() const;
     // Waits until an utterance from `from` on (an index into spoken())
     // meets `heard`, or `seconds` pass; the index of that utterance, or -1.
@@ -81,6 +82,7 @@ private:
     mutable qint64 activity_ = 0;
     mutable qint64 spokenReadTo_ = 0; // how far spoken() has read it
     mutable QStringList spoken_;
+    mutable QString sayAllPart_; // a say-all entry of the log not yet whole
 };
 
 } // namespace testsupport
