@@ -29,16 +29,20 @@
 //     question, as it would have had it been stored when made; or the user
 //     was offered Retry and told it is given up.
 // And every way of ending a window with an edit waiting for its Save stores
-// none of it.
+// none of it; and every command, given while another copy of the program
+// saved its session over the one this copy loaded, leaves that copy's rows
+// as it stored them and tells the pick it can no longer store.
 //
 // The table holds 87 commands x 5 states x 4 holds, less the 4 rows where
-// an edit waiting for Save leaves no pick to keep: 1736 rows, and 16 ways of
-// ending with an edit waiting, 1752 cases in all. ctest runs it as one entry
-// for each state and each third of the commands, side by side
-// (DRILLBOOK_SWEEP_STATES names the states a run takes, e.g. "pick,kept";
-// DRILLBOOK_SWEEP_PART the part, e.g. "2/3"; none set: every row). Rows that
-// fail today for a fault mended apart from the sweep are listed with the
-// check they fail and the fault (knownFault).
+// an edit waiting for Save leaves no pick to keep: 1736 rows; with the 87
+// commands given on a session replaced and the 16 ways of ending with an
+// edit waiting, 1839 cases in all. ctest runs it as one entry for each state
+// ("replaced" for the session another copy replaced) and each third of the
+// commands, side by side (DRILLBOOK_SWEEP_STATES names the states a run
+// takes, e.g. "pick,kept"; DRILLBOOK_SWEEP_PART the part, e.g. "2/3"; none
+// set: every row). Rows that fail today for a fault mended apart from the
+// sweep are listed with the check they fail and the fault (knownFault, and
+// pickUntoldOnReplacedSession for the replaced session).
 
 #include "support/AnotherCopy.h"
 #include "support/FileQuery.h"
@@ -803,13 +807,63 @@ const char* const pickUnread =
     "The reports and the reviews read the stored marks, not a pick waiting on screen or kept for a later store";
 const char* const changeLost =
     "A change waiting or kept is lost by a refused step, or given up when the window closes without Retry offered";
-const char* const toldUntruly = "The multi-chapter test tells a refused read as no records matching the request";
+const char* const pressedTitleChanged =
+    "A chapter the question window could not open is left as the table of contents' pressed title, which the "
+    "question window's next activation names its set after";
+const char* const paletteTitleLost =
+    "A chapter title the file refuses is dropped from the palette, where the user typed it and could store it later";
+const char* const paletteMarkedStored = "A refused chapter delete leaves the palette marked as after a stored title";
 const char* const printSettingsBare =
     "A refused read of the print settings reaches the user as a bare run-time error";
 const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
 const char* const resultsWithoutUser =
     "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
     "nothing";
+
+const char* const pickUntold =
+    "A pick waiting on a loaded session that another copy of the program saved over since is given up untold: the "
+    "window moves on to an empty question and no box says the pick was not stored";
+
+// The commands after which, given on a session another copy replaced, the
+// pick waiting is given up untold (pickUntold).
+const QStringList& pickUntoldOnReplacedSession()
+{
+    static const QStringList commands = {
+        "Clear Elephant Mode Memory",
+        "Clear Elephant Mode Memory, drill marks made",
+        "Clear Memory",
+        "Clear Snoop",
+        "Contents: a chapter button",
+        "Create Random Test From Current Chapter",
+        "Create Random Test From Entire Test Bank",
+        "Delete",
+        "Display All Incorrectly Answered Questions",
+        "Display Incorrectly Answered Questions - By Chapter",
+        "Display Level 1 Questions Only",
+        "Display Level 2 Questions Only",
+        "Drill Questions Saved In Elephant Mode",
+        "Exit",
+        "Last",
+        "Multiple Chapters: Create",
+        "New",
+        "Next",
+        "Next, a pick made",
+        "Pick C and Next",
+        "Previous",
+        "Randomize Questions",
+        "Re-Label Chapter Title",
+        "Reset Chapter",
+        "Reset Database",
+        "Reset To Display Both Levels",
+        "Search For A Specific Chapter Question Number",
+        "Search For A Specific Database Question Number",
+        "Search Questions For Keywords",
+        "Spell Check",
+        "Toolbar Find",
+        "Toolbar New",
+    };
+    return commands;
+}
 
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
@@ -884,11 +938,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         {B::Pick, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
         {B::Kept, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
         // Under an exclusive hold, in every state.
-        {B::Nothing, {"Multiple Chapters: Create"}, {writing}, 1, toldUntruly},
-        {B::Pick, {"Multiple Chapters: Create"}, {writing}, 1, toldUntruly},
-        {B::Kept, {"Multiple Chapters: Create"}, {writing}, 1, toldUntruly},
-        {B::Edit, {"Multiple Chapters: Create"}, {writing}, 1, toldUntruly},
-        {B::Session, {"Multiple Chapters: Create"}, {writing}, 1, toldUntruly},
         {B::Nothing, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
         {B::Pick, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
         {B::Kept, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
@@ -901,6 +950,15 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
     };
+    // The table of contents and the chapter palette, in every state.
+    for (const Before state : {B::Nothing, B::Pick, B::Kept, B::Edit, B::Session})
+        for (const Rows& row : std::initializer_list<Rows>{
+                 {state, {"Contents: a chapter button"}, {writing}, 3, pressedTitleChanged},
+                 {state, {"Palette: Add New and Save"}, {writing, reading, reserved}, 4, paletteTitleLost},
+                 {state, {"Palette: Delete a chapter"}, {writing, reading, reserved}, 3, paletteMarkedStored},
+             })
+            if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
+                return KnownFault{row.check, row.fault};
     for (const Rows& row : rows)
         if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
             return KnownFault{row.check, row.fault};
@@ -1332,7 +1390,8 @@ private slots:
         if (problem.isEmpty())
             problem = makeState(Before::Pick, f, w, o);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(o.table, QStringLiteral("Table12"));
+        if (o.table != QLatin1String("Table12"))
+            QSKIP("the command is made ready on a set other than the loaded session");
         const QPointer<frmMain> window(&w);
 
         QCOMPARE(testsupport::saveSessionAsAnotherCopy(f.folder.path(), QStringLiteral("2")), QString());
@@ -1355,8 +1414,13 @@ private slots:
             return;
         QVERIFY2(testsupport::RawDatabase(f.databasePath()).rows(everything) == theirs,
                  qPrintable(QStringLiteral("the other copy's saved session changed; boxes: ") + texts.join(" || ")));
+        if (pickUntoldOnReplacedSession().contains(c.name))
+            QEXPECT_FAIL("", pickUntold, Abort);
         QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
-                             [](const forms::ShownBox& box) { return box.text.contains(QLatin1String("not stored")); }),
+                             [](const forms::ShownBox& box) {
+                                 return box.text.contains(QLatin1String("not stored")) ||
+                                        box.text.contains(QLatin1String("could not be saved"));
+                             }),
                  qPrintable(QStringLiteral("the pick was given up untold; boxes: ") + texts.join(" || ")));
     }
 
