@@ -1,3 +1,4 @@
+#include "support/AnotherCopy.h"
 #include "support/FileQuery.h"
 #include "support/KilledRun.h"
 #include "support/QuestionWindowFixture.h"
@@ -7,7 +8,6 @@
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -61,17 +61,7 @@ class tst_SavedSession : public QObject {
     // otherwise why not.
     QString saveAsAnotherCopy(const QString& sequence) const
     {
-        QProcess copy;
-        copy.start(QCoreApplication::applicationDirPath() + "/helper_session_saver",
-                   {fixture->folder.path(), sequence, sequence});
-        if (!copy.waitForFinished(60000)) {
-            copy.kill();
-            copy.waitForFinished();
-            return QStringLiteral("the other copy did not end within a minute");
-        }
-        if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
-            return QStringLiteral("the other copy failed: ") + QString::fromLocal8Bit(copy.readAllStandardError());
-        return {};
+        return testsupport::saveSessionAsAnotherCopy(fixture->folder.path(), sequence);
     }
 
     static QStringList callsOf(frmMain& w) { return testsupport::QuestionWindowFixture::setCalls(w); }
