@@ -69,6 +69,9 @@ void frmSelect::cmdCreate_Click()
         if (!found)
             return;
         const SetWindow questions = questionWindow();
+        // An edit waiting for Save on the question shown stays there for it.
+        if (questions.set.refusedWhileEditWaits(QStringLiteral("No test was made")))
+            return;
         setTouched = true;
         questions.set.setCaption(multiChapterCaption(int(chapters.size()), level, txtTitle->text()));
         questions.set.randomRequery(multiChapterTestQuery(*count, chapters, level));
