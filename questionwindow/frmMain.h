@@ -603,6 +603,10 @@ public:
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
+    // Text put over a box's selection by a command (Cut, Paste, the
+    // thesaurus's Replace) is the user's change: while the questions are
+    // unlocked it holds the window for Save, as typing does.
+    void putOverSelection(forms::TextBox& box, const QString& text);
 
     // Spelling: the checker watches the edit box that has the focus; a word
     // it flags is corrected at once (one suggestion) or offered in the

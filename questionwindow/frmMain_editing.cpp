@@ -375,19 +375,20 @@ void frmMain::mnuCut_Click()
     if (!box)
         return;
     mnuCopy_Click();
-    if (box->locked())
-        return;
-    box->setSelText(QString());
-    if (questionsUnlocked())
-        LockStuff();
+    if (!box->locked())
+        putOverSelection(*box, QString());
 }
 
 void frmMain::mnuPaste_Click()
 {
     forms::TextBox* box = forms::focusedTextBox();
-    if (!box || box->locked())
-        return;
-    box->setSelText(forms::clipboard::text());
+    if (box && !box->locked())
+        putOverSelection(*box, forms::clipboard::text());
+}
+
+void frmMain::putOverSelection(forms::TextBox& box, const QString& text)
+{
+    box.setSelText(text);
     if (questionsUnlocked())
         LockStuff();
 }

@@ -209,6 +209,13 @@ forms::TextBox* questionFieldNamed(const QString& marker)
     return form<frmMain>().editFieldNamed(marker);
 }
 
+void replaceQuestionFieldSelection(forms::TextBox& field, const QString& text)
+{
+    // The field is the window's own: it is loaded while the field lives.
+    if (forms::App::current().isLoaded<frmMain>())
+        form<frmMain>().putOverSelection(field, text);
+}
+
 std::unique_ptr<QuestionMedia> questionMedia()
 {
     if (!forms::App::current().isLoaded<frmMain>())
