@@ -10,6 +10,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "printing/QuestionWindowCalls.h"
 #include "settings/Markers.h"
 
@@ -19,9 +20,10 @@ namespace printing {
 
 using forms::bestEffort;
 
+// Why, in the words every refused step uses.
 void frmID::tellFailure(const QString& what, const platform::RuntimeError& error)
 {
-    forms::msgBox(what + QStringLiteral("\n\n") + error.description(), forms::vbOKOnly | forms::vbExclamation,
+    forms::msgBox(what + QStringLiteral("\n\n") + forms::refusalReason(error), forms::vbOKOnly | forms::vbExclamation,
                   QStringLiteral("Brisolt Software"));
 }
 

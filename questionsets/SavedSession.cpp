@@ -51,9 +51,13 @@ void replaceSavedSession(QuestionSet& set, data::DataControl& session, const Ses
     data::Recordset& saved = session.recordset();
     try {
         data::Transaction saving(saved);
+        // The new rows take keys the replaced ones never had: another copy of
+        // the program still showing the old session finds its rows gone,
+        // rather than this session's rows under their keys.
+        const qint64 replaced = saved.highestTableKey();
         saved.removeAll();
         if (!empty)
-            records.copyRowsInto(savedSessionSource(), columns);
+            records.copyRowsInto(savedSessionSource(), columns, replaced);
         saving.commit();
     } catch (const platform::RuntimeError&) {
         // The session cursor forgot rows the rolled-back removal never took.

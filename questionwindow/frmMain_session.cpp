@@ -30,9 +30,11 @@ std::vector<std::pair<forms::TextBox*, forms::TextBox*>> counterPairs(frmMain& w
 
 // After a load, while the saved session is the set shown, saving keeps its
 // questions (their marks are stored in its rows as the user answers) and
-// stores the score board into the row the session cursor stands on. A store
-// the file refuses leaves the session's boxes as they were, so that no later
-// store (the program's end) writes the board the user was told was not saved.
+// stores the score board into the row the session cursor stands on, while
+// that row is still the one loaded (another copy of the program may have
+// saved a session of its own since). A store the file refuses leaves the
+// session's boxes as they were, so that no later store (the program's end)
+// writes the board the user was told was not saved.
 void storeCounters(frmMain& w)
 {
     const auto pairs = counterPairs(w);
@@ -43,7 +45,7 @@ void storeCounters(frmMain& w)
     }
     data::Recordset& session = w.Data5->recordset();
     try {
-        session.edit();
+        session.editAsRead();
         session.update();
     } catch (const platform::RuntimeError&) {
         forms::bestEffort({[&] {

@@ -82,6 +82,8 @@ inline constexpr Text undefinedFunction{3085, u"Undefined function '%1' in expre
 inline constexpr Text badSelect{3141, u"The SELECT statement cannot be read: '%1'."};
 inline constexpr Text fieldNotUpdatable{3164, u"Field '%1' cannot be updated."};
 inline constexpr ErrorKind<> recordDeleted{3167, u"Record is deleted."};
+inline constexpr ErrorKind<> rowChangedElsewhere{3197,
+                                                 u"Another program changed or replaced the record after it was read."};
 inline constexpr ErrorKind<> locked{3260, u"Could not update; currently locked."};
 inline constexpr ErrorKind<> inUseElsewhere{3260, u"The database is in use by another program and cannot be read now."};
 inline constexpr ErrorKind<> itemNotFound{3265, u"Item not found in this collection."};

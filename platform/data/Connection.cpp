@@ -178,8 +178,10 @@ void Connection::reopenIfMadeWritable()
     sqlite3_close_v2(db_);
     db_ = writable;
     rollbackJournal_ = false;
-    // Rows read so far are read again from the new handle.
+    // Rows read so far are read again from the new handle, and the new
+    // handle counts other programs' stores from a number of its own.
     ++dataVersion_;
+    engineDataVersion_ = -1;
 }
 
 Connection::~Connection()
@@ -366,6 +368,18 @@ void Connection::waitWhenBusy(bool wait)
 {
     busyTimeoutMs_ = wait ? BusyTimeoutMs : 0;
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+quint64 Connection::externalVersion()
+{
+    Statement read = prepare("PRAGMA data_version");
+    read.step();
+    const qint64 engineVersion = read.columnInt64(0);
+    if (engineVersion != engineDataVersion_) {
+        engineDataVersion_ = engineVersion;
+        ++externalVersion_;
+    }
+    return externalVersion_;
 }
 
 qint64 Connection::lastInsertKey() const

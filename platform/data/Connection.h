@@ -64,6 +64,13 @@ public:
     // know when a row they read may have changed.
     quint64 dataVersion() const { return dataVersion_; }
 
+    // Grows whenever another program (any other connection to the file) has
+    // stored something in it since the last call; stores through this
+    // connection leave it as it is. Called inside a read or a store, it tells
+    // the file as that one sees it: a row read under a number that has not
+    // grown since was changed by no other program.
+    quint64 externalVersion();
+
     // The error for a failed call of the engine. A statement that only reads
     // and was refused because another program holds the file says so, where
     // a refused store is "currently locked".
@@ -117,6 +124,8 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     quint64 dataVersion_ = 0;
+    qint64 engineDataVersion_ = -1; // the engine's own count, as externalVersion() last read it
+    quint64 externalVersion_ = 0;
     bool rollbackJournal_ = false; // switched to before the first store
     int writeDepth_ = 0;           // write transactions open, the outermost first
     int busyTimeoutMs_;            // as waitWhenBusy() last set it

@@ -64,6 +64,13 @@ bool refusedByFile(int number)
            || number == errors::cannotOpen.number;
 }
 
+// The row is not the row the changes were made to any more: removed, or
+// changed or replaced by another program. They are never stored.
+bool rowNotAsShown(int number)
+{
+    return number == errors::recordDeleted.number || number == errors::rowChangedElsewhere.number;
+}
+
 } // namespace
 
 DataControl::DataControl(QObject* parent) : QObject(parent)
@@ -129,11 +136,13 @@ void DataControl::updateRecord()
         throw errors::noCurrentRecord();
     storeUnstored();
     storeBound(true);
+    tellGivenUp(false);
 }
 
 void DataControl::storeKept()
 {
     storeUnstored();
+    tellGivenUp(true);
 }
 
 void DataControl::storeControls(const std::vector<BoundControl*>& controls)
@@ -152,6 +161,7 @@ void DataControl::storeControls(const std::vector<BoundControl*>& controls)
         if (chosen(binding))
             binding.control->setDataChanged(false);
     }
+    tellGivenUp(false);
 }
 
 // Kept changes are stored also when no set is open any more.
@@ -255,7 +265,7 @@ void DataControl::writeBound(const std::function<bool(Binding&)>& writes)
 {
     const bool startsEdit = recordset_.editMode() == Recordset::EditNone;
     if (startsEdit)
-        recordset_.edit();
+        recordset_.editAsRead();
     try {
         for (Binding& binding : bindings_) {
             if (isWritable(binding) && !recordset_.isFieldSet(binding.field) && writes(binding))
@@ -309,11 +319,16 @@ void DataControl::settlePending(ValidateAction action)
             if (storeCurrent)
                 storeBound(false);
             storesFailing_ = false;
+            tellGivenUp(action == ValidateAction::Unload);
             return;
         } catch (const platform::RuntimeError& error) {
-            // A row another cursor removed has nowhere to take the changes.
-            if (error.number() == errors::recordDeleted.number) {
+            // The row is not the one the changes were made to: they are given
+            // up, told, and the move goes on.
+            if (rowNotAsShown(error.number())) {
                 clearChangedFlags();
+                if (!givenUp_)
+                    givenUp_ = error;
+                tellGivenUp(action == ValidateAction::Unload);
                 return;
             }
             if (action == ValidateAction::Unload)
@@ -330,6 +345,7 @@ void DataControl::settlePending(ValidateAction action)
                 retried = true;
                 continue;
             }
+            tellGivenUp(false);
             if (!failure.keptForLater)
                 throw;
             if (storeCurrent)
@@ -341,17 +357,36 @@ void DataControl::settlePending(ValidateAction action)
 
 // Stores the kept changes by file, table and key, whatever set the cursor
 // reads now, oldest first; stops at the first failure, keeping what is left.
+// Changes whose row is not as it was shown are given up, to be told.
 void DataControl::storeUnstored()
 {
     for (auto it = unstored_.begin(); it != unstored_.end();) {
         try {
-            Recordset::storeInto(*it->connection, it->tableName, it->key, it->values);
+            Recordset::storeInto(*it->connection, it->tableName, it->key, it->values, it->asRead);
         } catch (const platform::RuntimeError& error) {
-            if (error.number() != errors::recordDeleted.number)
+            if (!rowNotAsShown(error.number()))
                 throw;
+            if (!givenUp_)
+                givenUp_ = error;
         }
         it = unstored_.erase(it);
     }
+}
+
+// Once per store: the window hears of the changes given up by a
+// StoreFailure, or a close by the error it throws.
+void DataControl::tellGivenUp(bool byThrowing)
+{
+    if (!givenUp_)
+        return;
+    const platform::RuntimeError error = *std::exchange(givenUp_, std::nullopt);
+    if (byThrowing)
+        throw error;
+    StoreFailure failure;
+    failure.number = error.number();
+    failure.description = error.description();
+    failure.givenUp = true;
+    emit storeFailed(failure);
 }
 
 // The current row's changes, from the edit buffer and the changed bound
@@ -376,8 +411,8 @@ void DataControl::keepCurrentChanges()
     auto kept = std::find_if(unstored_.begin(), unstored_.end(),
                              [&](const UnstoredRow& row) { return row.table == table && row.key == key; });
     if (kept == unstored_.end()) {
-        unstored_.push_back(
-            UnstoredRow{recordset_.connection()->shared_from_this(), recordset_.tableName(), table, key, {}});
+        unstored_.push_back(UnstoredRow{
+            recordset_.connection()->shared_from_this(), recordset_.tableName(), table, key, {}, recordset_.asRead()});
         kept = unstored_.end() - 1;
     }
     for (auto& [name, value] : values) {
@@ -393,6 +428,8 @@ void DataControl::keepCurrentChanges()
 
 // Back on a row with kept changes: the bound controls show them again, as
 // changed, so that leaving the row stores them (or keeps them once more).
+// A row that no longer holds what was shown when they were made keeps them
+// out of its boxes: they stay kept, and their store is refused and told.
 void DataControl::restoreUnstored()
 {
     const qint64 key = recordset_.currentKey();
@@ -403,6 +440,12 @@ void DataControl::restoreUnstored()
                              [&](const UnstoredRow& row) { return row.table == table && row.key == key; });
     if (kept == unstored_.end())
         return;
+    try {
+        if (!recordset_.holds(kept->asRead))
+            return;
+    } catch (const platform::RuntimeError&) {
+        return; // not read now: the store compares it with the file
+    }
     std::erase_if(kept->values, [&](const std::pair<QString, QVariant>& entry) {
         bool shown = false;
         for (Binding& binding : bindings_) {

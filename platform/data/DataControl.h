@@ -27,6 +27,12 @@ namespace data {
 // it closes, whatever set it reads by then; they are back in the bound
 // controls whenever the cursor returns to the row. Only a close the file
 // still refuses gives them up, with an error the window reports.
+//
+// Changes are stored into the row as the control showed it: a row removed
+// meanwhile, or (in a table without a key of its own) changed or replaced
+// by another program, takes none of them (Recordset::editAsRead). They are
+// given up rather than tried again, and the window is told (storeFailed,
+// StoreFailure::givenUp; a close throws the error instead).
 class DataControl : public QObject, private RecordsetObserver {
     Q_OBJECT
     Q_PROPERTY(QString connect READ connectString WRITE setConnect)
@@ -154,10 +160,12 @@ private:
         QString table; // Recordset::tableIdentity()
         qint64 key = -1;
         std::vector<std::pair<QString, QVariant>> values;
+        Recordset::RowAsRead asRead; // the row as it was shown
     };
 
     void settlePending(ValidateAction action);
     void storeUnstored();
+    void tellGivenUp(bool byThrowing);
     void keepCurrentChanges();
     void restoreUnstored();
     void storeBound(bool allControls);
@@ -175,6 +183,7 @@ private:
     Recordset recordset_;
     std::vector<Binding> bindings_;
     std::vector<UnstoredRow> unstored_;
+    std::optional<platform::RuntimeError> givenUp_; // changes given up and not told yet
     bool storesFailing_ = false;
     std::function<bool()> editWaiting_; // holdEditsForSave
     QString editWaitingReason_;

@@ -6,6 +6,7 @@
 #include "platform/data/ValueConversion.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace data {
@@ -41,9 +42,54 @@ Statement prepareQuery(Connection& connection, const QByteArray& sql, const QStr
     }
 }
 
-// One row's fields in one store; 3167 when no row has the key.
+// A row of a table without a key of its own is the row read only while it
+// holds what was read of it: the engine may give its rowid to a new row once
+// it is removed. That is looked at only when another program stored
+// something in the file since the read (the stores of this process are the
+// user's own); called inside the store. The condition compares every field
+// read, byte for byte, binding the values read from parameter `first` on.
+QByteArray heldAsRead(Connection& connection, const TableInfo& table, const Recordset::RowAsRead& read, int first,
+                      std::vector<const QVariant*>& bound)
+{
+    QByteArray condition;
+    if (read.values.empty() || connection.externalVersion() == read.version)
+        return condition;
+    for (const auto& [name, value] : read.values) {
+        const int index = table.columnIndex(name);
+        if (index < 0)
+            continue;
+        condition += " AND " + table.columns[size_t(index)].quotedName + " IS ?"
+                     + QByteArray::number(qsizetype(first) + qsizetype(bound.size())) + " COLLATE BINARY";
+        bound.push_back(&value);
+    }
+    return condition;
+}
+
+// A store or removal that met no row holding what was read: 3167 when no row
+// has the key any more, 3197 when the row changed or another took its key.
+platform::RuntimeError notTheRowRead(Connection& connection, const TableInfo& table, qint64 key)
+{
+    Statement find = connection.prepare("SELECT 1 FROM " + table.quotedName + " WHERE rowid = ?1");
+    find.bindInt64(1, key);
+    const bool there = find.step();
+    find.reset();
+    return there ? errors::rowChangedElsewhere() : errors::recordDeleted();
+}
+
+qint64 highestKey(Connection& connection, const TableInfo& table)
+{
+    Statement highest = connection.prepare("SELECT max(rowid) FROM " + table.quotedName);
+    highest.step();
+    const qint64 key = highest.columnInt64(0);
+    highest.reset();
+    return key;
+}
+
+// One row's fields in one store; 3167 when no row has the key, and for a
+// row that must still hold what was read, 3197 when it does not.
 void writeRow(Connection& connection, const TableInfo& table, qint64 key,
-              const std::vector<std::pair<const ColumnInfo*, const QVariant*>>& values)
+              const std::vector<std::pair<const ColumnInfo*, const QVariant*>>& values,
+              const Recordset::RowAsRead& asRead)
 {
     if (values.empty())
         return;
@@ -54,14 +100,19 @@ void writeRow(Connection& connection, const TableInfo& table, qint64 key,
         assignments += values[i].first->quotedName + " = ?" + QByteArray::number(qsizetype(i + 1));
     }
     Connection::WriteTransaction transaction(connection);
+    const int keyParameter = int(values.size() + 1);
+    std::vector<const QVariant*> held;
+    const QByteArray condition = heldAsRead(connection, table, asRead, keyParameter + 1, held);
     Statement change = connection.prepare("UPDATE " + table.quotedName + " SET " + assignments + " WHERE rowid = ?"
-                                          + QByteArray::number(qsizetype(values.size() + 1)));
+                                          + QByteArray::number(keyParameter) + condition);
     for (size_t i = 0; i < values.size(); ++i)
         change.bind(int(i + 1), *values[i].second);
-    change.bindInt64(int(values.size() + 1), key);
+    change.bindInt64(keyParameter, key);
+    for (size_t i = 0; i < held.size(); ++i)
+        change.bind(keyParameter + 1 + int(i), *held[i]);
     change.step();
     if (connection.changedRows() == 0)
-        throw errors::recordDeleted();
+        throw held.empty() ? errors::recordDeleted() : notTheRowRead(connection, table, key);
     transaction.commit();
 }
 
@@ -100,6 +151,7 @@ void Recordset::open(std::shared_ptr<Connection> connection, const QString& reco
     connection_ = std::move(connection);
     query_ = std::move(query);
     keys_ = std::move(keys);
+    tracksReads_ = query_.table && !query_.table->hasOwnKey();
     forward_ = true;
     open_ = true;
     ++generation_;
@@ -110,7 +162,9 @@ void Recordset::close()
 {
     open_ = false;
     editMode_ = EditNone;
+    editAsRead_ = false;
     buffer_.clear();
+    tracksReads_ = false;
     keys_.clear();
     rows_.detach();
     query_ = TranslatedQuery();
@@ -138,10 +192,13 @@ const ColumnInfo& Recordset::column(int field) const
     return query_.table->columns[query_.columns[field]];
 }
 
+// What was read of the row the cursor leaves says nothing of the next.
 void Recordset::placeOn(Place place, int index)
 {
     place_ = place;
     index_ = index;
+    if (tracksReads_)
+        forgetRead();
 }
 
 // --- moves -------------------------------------------------------------
@@ -313,6 +370,61 @@ void Recordset::loadCurrentRow(std::span<const int> fields) const
 {
     if (!rows_.load(keys_, currentIndex(), fields, forward_))
         throw errors::recordDeleted();
+    noteRead(fields);
+}
+
+// The first value read of each field is the one the row is shown with.
+void Recordset::noteRead(std::span<const int> fields) const
+{
+    if (!tracksReads_)
+        return;
+    for (int field : fields) {
+        std::optional<QVariant>& read = read_[size_t(field)];
+        if (read)
+            continue;
+        read = rows_.value(index_, field);
+        readVersion_ = std::min(readVersion_, rows_.readAt(field));
+    }
+}
+
+void Recordset::forgetRead()
+{
+    read_.assign(query_.columns.size(), std::nullopt);
+    readVersion_ = std::numeric_limits<quint64>::max();
+}
+
+Recordset::RowAsRead Recordset::asRead() const
+{
+    RowAsRead read;
+    if (!tracksReads_ || place_ != Place::OnRow)
+        return read;
+    read.version = readVersion_;
+    for (int field = 0; field < fieldCount(); ++field) {
+        if (read_[size_t(field)])
+            read.values.emplace_back(column(field).name, *read_[size_t(field)]);
+    }
+    return read;
+}
+
+bool Recordset::holds(const RowAsRead& read)
+{
+    requireOpen();
+    if (read.values.empty())
+        return true;
+    std::vector<int> fields;
+    std::vector<const QVariant*> expected;
+    for (const auto& [name, value] : read.values) {
+        if (const int field = fieldIndex(name); field >= 0) {
+            fields.push_back(field);
+            expected.push_back(&value);
+        }
+    }
+    loadCurrentRow(fields);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (rows_.value(index_, fields[i]) != *expected[i])
+            return false;
+    }
+    return true;
 }
 
 QVariant Recordset::fieldValue(int field) const
@@ -426,6 +538,13 @@ void Recordset::edit()
     loadCurrentRow({}); // a row removed by another cursor cannot be edited
     buffer_.assign(query_.columns.size(), std::nullopt);
     editMode_ = EditInProgress;
+    editAsRead_ = false;
+}
+
+void Recordset::editAsRead()
+{
+    edit();
+    editAsRead_ = true;
 }
 
 void Recordset::dropEdit()
@@ -433,6 +552,7 @@ void Recordset::dropEdit()
     if (editMode_ == EditAdd)
         placeOn(savedPlace_, savedIndex_);
     editMode_ = EditNone;
+    editAsRead_ = false;
     buffer_.clear();
 }
 
@@ -463,6 +583,7 @@ void Recordset::update()
     } else {
         updateRow();
         editMode_ = EditNone;
+        editAsRead_ = false;
         buffer_.clear();
     }
     if (observer_ && !notifying_) {
@@ -511,11 +632,18 @@ void Recordset::updateRow()
         if (buffer_[size_t(i)])
             values.emplace_back(&column(i), &*buffer_[size_t(i)]);
     }
-    writeRow(*connection_, *query_.table, key, values);
+    writeRow(*connection_, *query_.table, key, values, editAsRead_ ? asRead() : RowAsRead());
+    // The row holds what this store wrote; the next store compares with it.
+    if (tracksReads_) {
+        for (int i = 0; i < fieldCount(); ++i) {
+            if (buffer_[size_t(i)] && read_[size_t(i)])
+                read_[size_t(i)] = *buffer_[size_t(i)];
+        }
+    }
 }
 
 void Recordset::storeInto(Connection& connection, const QString& tableName, qint64 key,
-                          const std::vector<std::pair<QString, QVariant>>& values)
+                          const std::vector<std::pair<QString, QVariant>>& values, const RowAsRead& asRead)
 {
     const TableInfo* table = connection.findTable(tableName);
     if (!table)
@@ -533,7 +661,7 @@ void Recordset::storeInto(Connection& connection, const QString& tableName, qint
     std::vector<std::pair<const ColumnInfo*, const QVariant*>> assignments;
     for (size_t i = 0; i < columns.size(); ++i)
         assignments.emplace_back(columns[i], &stored[i]);
-    writeRow(connection, *table, key, assignments);
+    writeRow(connection, *table, key, assignments, table->hasOwnKey() ? RowAsRead() : asRead);
 }
 
 void Recordset::deleteRow()
@@ -548,12 +676,18 @@ void Recordset::deleteRow()
     }
     const qint64 key = keys_.at(currentIndex());
     leave(ValidateAction::Delete);
+    const RowAsRead read = asRead();
     Connection::WriteTransaction transaction(*connection_);
-    Statement remove = connection_->prepare("DELETE FROM " + query_.table->quotedName + " WHERE rowid = ?1");
+    std::vector<const QVariant*> held;
+    const QByteArray condition = heldAsRead(*connection_, *query_.table, read, 2, held);
+    Statement remove =
+        connection_->prepare("DELETE FROM " + query_.table->quotedName + " WHERE rowid = ?1" + condition);
     remove.bindInt64(1, key);
+    for (size_t i = 0; i < held.size(); ++i)
+        remove.bind(2 + int(i), *held[i]);
     remove.step();
     if (connection_->changedRows() == 0)
-        throw errors::recordDeleted();
+        throw held.empty() ? errors::recordDeleted() : notTheRowRead(*connection_, *query_.table, key);
     transaction.commit();
     keys_.erase(index_);
     placeOn(Place::OnDeleted, index_);
@@ -585,7 +719,12 @@ void Recordset::removeAll()
     notifyRowChanged();
 }
 
-void Recordset::copyRowsInto(const QString& table, const std::vector<CopiedColumn>& columns)
+qint64 Recordset::highestTableKey()
+{
+    return highestKey(*connection_, requireTable());
+}
+
+void Recordset::copyRowsInto(const QString& table, const std::vector<CopiedColumn>& columns, qint64 keysAbove)
 {
     const TableInfo& source = requireTable();
     const TableInfo* target = connection_->findTable(table);
@@ -619,12 +758,21 @@ void Recordset::copyRowsInto(const QString& table, const std::vector<CopiedColum
         }
     }
     Connection::WriteTransaction transaction(*connection_);
+    // Keys of their own, from above both the given key and the table's
+    // rows, follow the set's order as the engine's would.
+    const int firstKeyParameter = int(fixed.size() + 2);
+    if (keysAbove > 0) {
+        names = "rowid, " + names;
+        values = "?" + QByteArray::number(firstKeyParameter) + " + k.key, " + values;
+    }
     Statement insert = connection_->prepare("INSERT INTO " + target->quotedName + " (" + names + ") SELECT " + values
                                             + " FROM json_each(?1) AS k CROSS JOIN " + source.quotedName
                                             + " AS s ON s.rowid = k.value");
     insert.bindText(1, QString::fromLatin1(list));
     for (size_t i = 0; i < fixed.size(); ++i)
         insert.bind(int(i + 2), fixed[i]);
+    if (keysAbove > 0)
+        insert.bindInt64(firstKeyParameter, std::max(keysAbove, highestKey(*connection_, *target)) + 1);
     insert.step();
     transaction.commit();
 }

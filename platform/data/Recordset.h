@@ -20,6 +20,14 @@ namespace data {
 
 class Connection;
 
+// What a cursor read of a row of a table without a key of its own: each
+// field read, by name, with its value as read, and the connection's
+// external version of the oldest read (Connection::externalVersion).
+struct RowAsRead {
+    quint64 version = 0;
+    std::vector<std::pair<QString, QVariant>> values;
+};
+
 // A keyset cursor over one table: opening runs the record source once and
 // keeps the keys of its rows in order (a whole table without holes by its
 // first key and count, see Keyset); rows are read by key (a block of keys
@@ -80,12 +88,21 @@ public:
     // the former last row reaches the new row.
     void addNew();
     void edit();
+    // As edit(), for changes made to the row as the cursor showed it: on a
+    // table without a key of its own, update() stores them only while the
+    // row still holds what the cursor read of it (asRead()), and otherwise
+    // stores nothing and throws 3197 (the row changed or another took its
+    // place) or 3167 (it is gone). A table with its own key has its rows
+    // told apart by the key: there it is edit().
+    void editAsRead();
     void update();
     void cancelUpdate();
     int editMode() const { return editMode_; }
     // Removes the current row. There is no current row until the next move;
     // moveNext then goes to the row after the removed one. While a new row
-    // is being added, only that row is given up, as cancelUpdate does.
+    // is being added, only that row is given up, as cancelUpdate does. On a
+    // table without a key of its own, only while the row still holds what
+    // the cursor read of it, as editAsRead() stores.
     void deleteRow();
 
     // Removes, in one store, every row that the set's query lists at this
@@ -102,7 +119,12 @@ public:
     // Appends to `table` of the same file one row for every row of this set,
     // in the set's order, in one store; the cursors on `table` see them after
     // their next open. Changes waiting in the edit buffer are not copied.
-    void copyRowsInto(const QString& table, const std::vector<CopiedColumn>& columns);
+    // The new rows take keys above `keysAbove` as well as above the table's
+    // rows: rows that replace others removed in the same store do not come
+    // back under their keys for a cursor (of another program) still on them.
+    void copyRowsInto(const QString& table, const std::vector<CopiedColumn>& columns, qint64 keysAbove = 0);
+    // The highest key the set's table holds now; 0 when it is empty.
+    qint64 highestTableKey();
 
     // ---- Rewriting one field of many rows (RecordsetRewrite.cpp) ----------
     // The keys of the set's rows, in the set's order.
@@ -151,6 +173,14 @@ public:
 
     // The current row's key; -1 without one (or while a new row is added).
     qint64 currentKey() const;
+
+    // What the cursor read of its current row since it came to it (see
+    // RowAsRead); empty for a table with a key of its own.
+    using RowAsRead = data::RowAsRead;
+    RowAsRead asRead() const;
+    // Whether the current row holds the values of `read` that the set's
+    // fields show, as the cursor reads them now.
+    bool holds(const RowAsRead& read);
     // The file and table the rows come from, the same across opens on them;
     // empty for a set without a table.
     QString tableIdentity() const;
@@ -160,9 +190,10 @@ public:
     // with this key of `table` in the connection's file, in one transaction
     // of its own, as update() stores the current row: for changes kept while
     // a store could not be made, whatever set a cursor reads by then. Throws
-    // like update(); 3167 when the row (or its table) is gone.
+    // like update(); 3167 when the row (or its table) is gone. Given what was
+    // read of the row, stores as editAsRead() does.
     static void storeInto(Connection& connection, const QString& table, qint64 key,
-                          const std::vector<std::pair<QString, QVariant>>& values);
+                          const std::vector<std::pair<QString, QVariant>>& values, const RowAsRead& asRead = {});
 
 private:
     friend class Field;
@@ -179,6 +210,8 @@ private:
     void placeOn(Place place, int index = 0);
     int currentIndex() const;
     void loadCurrentRow(std::span<const int> fields) const;
+    void noteRead(std::span<const int> fields) const;
+    void forgetRead();
     qint64 insertRow();
     void updateRow();
     const ColumnInfo& writableColumn(const QString& field) const;
@@ -193,7 +226,13 @@ private:
     Place savedPlace_ = Place::AfterLast; // where addNew began
     int savedIndex_ = 0;
     int editMode_ = EditNone;
+    bool editAsRead_ = false;
     std::vector<std::optional<QVariant>> buffer_;
+    // What was read of the current row (see asRead) while tracksReads_: the
+    // set's table has no key of its own.
+    bool tracksReads_ = false;
+    mutable std::vector<std::optional<QVariant>> read_;
+    mutable quint64 readVersion_ = 0;
     bool noMatch_ = false;
     RecordsetObserver* observer_ = nullptr;
     bool notifying_ = false;

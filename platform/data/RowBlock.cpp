@@ -12,6 +12,7 @@ void RowBlock::attach(std::shared_ptr<Connection> connection, const TableInfo* t
     connection_ = std::move(connection);
     table_ = table;
     columns_ = std::move(columns);
+    versioned_ = !table_->hasOwnKey();
     sqlByFields_.clear();
     clear();
     readAheadFields_.clear();
@@ -49,6 +50,7 @@ void RowBlock::clear()
     keys_.clear();
     present_.clear();
     loaded_.assign(columns_.size(), 0);
+    readAt_.assign(columns_.size(), 0);
     values_.assign(columns_.size(), {});
 }
 
@@ -102,6 +104,7 @@ void RowBlock::startBlock(const Keyset& keys, int start, int rows)
     keys.copy(start_, std::min(keys.size(), start_ + rows), keys_);
     present_.assign(keys_.size(), 0);
     loaded_.assign(columns_.size(), 0);
+    readAt_.assign(columns_.size(), 0);
     values_.assign(columns_.size(), {});
     version_ = connection_->dataVersion();
     valid_ = true;
@@ -136,8 +139,11 @@ void RowBlock::fetch(std::span<const int> fields)
         }
         read.reset();
     }
+    // Read inside the same read of the file as the values.
+    const quint64 readAt = versioned_ ? connection_->externalVersion() : 0;
     for (int field : fields) {
         loaded_[size_t(field)] = 1;
+        readAt_[size_t(field)] = readAt;
         const QString& name = table_->columns[size_t(columns_[size_t(field)])].name;
         if (std::find(readFields_.begin(), readFields_.end(), name) == readFields_.end())
             readFields_.push_back(name);

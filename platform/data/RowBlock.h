@@ -47,6 +47,11 @@ public:
 
     // A loaded value.
     const QVariant& value(int index, int field) const;
+    // For a table without a key of its own: the connection's external
+    // version (Connection::externalVersion) when this field of the block was
+    // read, so that a store can tell whether another program may have
+    // changed a row since. 0 for any other table.
+    quint64 readAt(int field) const { return readAt_[size_t(field)]; }
 
 private:
     bool isCurrent() const;
@@ -66,6 +71,8 @@ private:
     std::vector<qint64> keys_;
     std::vector<char> present_;
     std::vector<char> loaded_;                  // per field
+    std::vector<quint64> readAt_;               // per field
+    bool versioned_ = false;                    // readAt_ is kept
     std::vector<std::vector<QVariant>> values_; // [field][row in block]
     // Names of the fields read since the cursor's last set began.
     std::vector<QString> readFields_;

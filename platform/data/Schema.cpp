@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace data {
 
 int TableInfo::columnIndex(QStringView wanted) const
@@ -11,6 +13,11 @@ int TableInfo::columnIndex(QStringView wanted) const
             return i;
     }
     return -1;
+}
+
+bool TableInfo::hasOwnKey() const
+{
+    return std::any_of(columns.begin(), columns.end(), [](const ColumnInfo& column) { return column.isRowKey; });
 }
 
 QByteArray quoteIdentifier(const QString& name)

@@ -34,6 +34,10 @@ struct TableInfo {
 
     // Index of the column with this name, matched without regard to case; -1 when absent.
     int columnIndex(QStringView name) const;
+    // Whether a column of the table is the key of its rows. The rows of a
+    // table without one are told apart by the engine's rowid alone, which it
+    // may give to a new row once the row that had it is removed.
+    bool hasOwnKey() const;
 };
 
 // Double-quoted SQL identifier with embedded quotes doubled.

@@ -11,8 +11,16 @@ void reportStoreFailure(data::StoreFailure& failure)
 {
     if (!failure.firstInARow || !Dialogs::current())
         return;
-    const QString error = QStringLiteral("Error %1: %2").arg(failure.number).arg(failure.description);
     const QString title = QStringLiteral("Brisolt Software");
+    if (failure.givenUp) {
+        const bool changed = failure.number == platform::errors::rowChangedElsewhere.number;
+        tellRefused(QStringLiteral("The changes on this window were not stored"),
+                    platform::RuntimeError(failure.number, failure.description),
+                    changed ? QStringLiteral("The record keeps what the other program stored there.") : QString(),
+                    title);
+        return;
+    }
+    const QString error = QStringLiteral("Error %1: %2").arg(failure.number).arg(failure.description);
     if (failure.number == platform::errors::locked.number) {
         const QString cancelDoes = failure.keptForLater
                                        ? QStringLiteral("Cancel to go on: the changes are kept and stored with a later "
@@ -55,6 +63,8 @@ QString refusalReason(const platform::RuntimeError& error)
     // A refused read says so already; a refused store names only the lock.
     if (error.number() == platform::errors::locked.number && error.description() == platform::errors::locked.text)
         return QStringLiteral("The database is in use by another program and cannot be changed now.");
+    if (error.number() == platform::errors::recordDeleted.number)
+        return QStringLiteral("The record was removed from the database after it was read.");
     return error.description();
 }
 

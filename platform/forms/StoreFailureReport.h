@@ -14,7 +14,9 @@ namespace forms {
 
 // What a window tells the user when a data control could not store the row
 // it leaves: once per run of failures, with the error's number and text. A
-// file in use by another program offers to try again at once.
+// file in use by another program offers to try again at once. Changes given
+// up, their row removed or changed by another program, are told as every
+// refused step is (tellRefused).
 void reportStoreFailure(data::StoreFailure& failure);
 
 // What a window tells the user when the row a data control came to could not
@@ -24,7 +26,7 @@ void reportReadRefusal(int number, const QString& description);
 
 // Why a step the file refused was not done, as a sentence for the box that
 // says so: a file held by another program is told as such, whether it
-// refused a read or a store.
+// refused a read or a store, and so is a record removed since it was read.
 QString refusalReason(const platform::RuntimeError& error);
 
 // Tells in a box that a step the file refused was not done: "<notDone>: <why>

@@ -447,6 +447,50 @@ private slots:
         QCOMPARE(offered(w), saved);
     }
 
+    // The user shown is the user saved or deleted. Another copy of the
+    // program that changed him meanwhile, or wrote its own users over the
+    // table so that another user now has his row, keeps what it stored:
+    // Save and Delete are refused, and say why.
+    void anotherProgramsUserIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("meanwhile");
+        const QString changed = "UPDATE Table5 SET city = 'Moved Away' WHERE rowid = (SELECT min(rowid) FROM Table5)";
+        const QString replaced = "DELETE FROM Table5; INSERT INTO Table5 (first, last, city) VALUES ('Ines', 'Varga', "
+                                 "'Dover'), ('Otto', 'Lind', 'Avon')";
+        QTest::newRow("save, the user changed") << "save" << changed;
+        QTest::newRow("save, the users replaced") << "save" << replaced;
+        QTest::newRow("delete, the user changed") << "delete" << changed;
+        QTest::newRow("delete, the users replaced") << "delete" << replaced;
+    }
+    void anotherProgramsUserIsNeverWrittenOver()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, meanwhile);
+        frmID& w = users();
+        w.Show();
+        if (step == "save")
+            QTest::keyClicks(w.txtCity->editor(), QStringLiteral(" East"));
+        executeSql(db(), meanwhile);
+        const QString everything = QStringLiteral("SELECT rowid, * FROM Table5 ORDER BY rowid");
+        const QList<QVariantList> theirs = testsupport::RawDatabase(db()).rows(everything);
+
+        if (step == "save") {
+            fixture->boxes.answer(forms::vbOK);
+            w.cmdSave_Click();
+        } else {
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+            w.cmdDelete_Click();
+        }
+        QCOMPARE(testsupport::RawDatabase(db()).rows(everything), theirs);
+        const QString told = fixture->boxes.shown().last().text;
+        QVERIFY2(told.startsWith(step == "save" ? QStringLiteral("The user could not be saved.")
+                                                : QStringLiteral("The user could not be deleted.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Another program changed or replaced the record after it was read.")),
+                 qPrintable(told));
+    }
+
     // A pick, Reset and Delete leave nothing waiting to be saved, so Save
     // stays as the last save left it.
     void saveStaysAsTheLastSaveLeftIt()

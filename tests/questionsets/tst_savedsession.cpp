@@ -7,6 +7,7 @@
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -53,6 +54,24 @@ class tst_SavedSession : public QObject {
     QStringList savedColumn(const QString& column) const
     {
         return queryColumn(db(), "SELECT \"" + column + "\" FROM Table12 ORDER BY rowid");
+    }
+
+    // Another copy of the program, on this bank, saves its session as the
+    // saving helper's save number `sequence`, and ends. Empty when it did;
+    // otherwise why not.
+    QString saveAsAnotherCopy(const QString& sequence) const
+    {
+        QProcess copy;
+        copy.start(QCoreApplication::applicationDirPath() + "/helper_session_saver",
+                   {fixture->folder.path(), sequence, sequence});
+        if (!copy.waitForFinished(60000)) {
+            copy.kill();
+            copy.waitForFinished();
+            return QStringLiteral("the other copy did not end within a minute");
+        }
+        if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+            return QStringLiteral("the other copy failed: ") + QString::fromLocal8Bit(copy.readAllStandardError());
+        return {};
     }
 
     static QStringList callsOf(frmMain& w) { return testsupport::QuestionWindowFixture::setCalls(w); }
@@ -351,6 +370,54 @@ private slots:
         QVERIFY2(mendedByJournal >= Rounds / 2,
                  qPrintable(QStringLiteral("only %1 of %2 kills left a save half written").arg(mendedByJournal).arg(Rounds)));
         qDebug("%d of %d kills left a save half written; %d saves acknowledged", mendedByJournal, Rounds, acked);
+    }
+
+    // Another copy of the program on the same bank saves a session of its
+    // own while this one shows the session it loaded. The answer given here
+    // next reaches no row of the other's session, whether it holds the same
+    // questions or others, saved by the other copy or written by another
+    // program under the keys of the rows shown here: the user is told it was
+    // not stored, and nothing of the other's session changes.
+    void anotherCopysSessionTakesNoAnswerFromThisOne_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("another copy saves the same questions") << "1"; // the helper's first save is the hose chapter
+        QTest::newRow("another copy saves other questions") << "2";
+        QTest::newRow("another program rewrites the rows under their keys") << "rewrite";
+    }
+    void anotherCopysSessionTakesNoAnswerFromThisOne()
+    {
+        QFETCH(QString, other);
+        auto& w = fixture->openChapter(hose);
+        fixture->boxes.answer(forms::vbYes);
+        w.mnuSaveThisSession_Click();
+        w.mnuLastSession_Click();
+        QCOMPARE(caption(w), loaded);
+        testsupport::chooseMode(w, testsupport::Use);
+
+        if (other == "rewrite")
+            executeSql(db(), "DELETE FROM Table12; INSERT INTO Table12 (Call, QNUM, Chapter, Question, A, B, C, D, "
+                             "Answer, X, Elephant, Clone, \"Right\", Wrong, Score, Total) SELECT Call, QNUM, Chapter, "
+                             "Question, A, B, C, D, Answer, x, Elephant, 'CloneItBaby', '1', '0', '100', '1' FROM "
+                             "table1 WHERE Chapter = 'Ropes and Knots' ORDER BY ID");
+        else
+            QCOMPARE(saveAsAnotherCopy(other), QString());
+        const QString everything = QStringLiteral("SELECT rowid, * FROM Table12 ORDER BY rowid");
+        const QList<QVariantList> theirs = testsupport::RawDatabase(db()).rows(everything);
+        QVERIFY(!theirs.isEmpty());
+
+        // A wrong answer to the question shown, and on to the next.
+        forms::OptionButton* wrong = w.txtAnswer->text() == QLatin1String("A") ? w.optB : w.optA;
+        wrong->setValue(true);
+        w.cmdAnswer_Click();
+        QCOMPARE(w.txtX->text(), QStringLiteral("Y"));
+        fixture->boxes.answer(forms::vbOK);
+        w.cmdNext_Click();
+        fixture->verifyNoBoxes();
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+        const QString told = fixture->boxes.shown().last().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The changes on this window were not stored: ")), qPrintable(told));
+        QCOMPARE(testsupport::RawDatabase(db()).rows(everything), theirs);
     }
 
     // The menu items run the steps.

@@ -598,6 +598,87 @@ private slots:
         QCOMPARE(snoopInFile(1), QString("B"));
     }
 
+    // Changes are stored into the row as the control showed it. A row of a
+    // table without a key of its own that another program changed, removed
+    // or put a row of its own under the key of, meanwhile, takes none of
+    // them: whether the move, Save or a later store of changes kept under a
+    // refusal writes them, they are given up, told once, and never tried
+    // again. A row another program left alone, or one this program changed
+    // through another cursor, takes them; a table with a key of its own
+    // finds its row by the key.
+    void aRowNotAsShownTakesNoChanges_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("meanwhile"); // what another program stores, or "this program"
+        QTest::addColumn<int>("refused");       // 0 when the changes are stored
+        const QString changed = "UPDATE %1 SET Question = 'Theirs' WHERE Call = 1";
+        const QString replaced = "DELETE FROM %1; INSERT INTO %1 (Call, Question) VALUES (8, 'Theirs 8'), (9, 'Theirs 9')";
+        const QString removed = "DELETE FROM %1 WHERE Call = 1";
+        const QString elsewhere = "INSERT INTO Table4 (Chapter) VALUES ('Elsewhere')";
+        for (const char* store : {"move", "update record", "kept"}) {
+            QTest::addRow("%s, changed by another program", store) << "Table12" << store << changed << 3197;
+            QTest::addRow("%s, replaced by another program", store) << "Table12" << store << replaced << 3197;
+            QTest::addRow("%s, removed by another program", store) << "Table12" << store << removed << 3167;
+            QTest::addRow("%s, another program stores elsewhere", store) << "Table12" << store << elsewhere << 0;
+            QTest::addRow("%s, changed by this program", store) << "Table12" << store << "this program" << 0;
+        }
+        QTest::newRow("own key, changed by another program") << "table1" << "move" << changed << 0;
+        QTest::newRow("own key, replaced by another program") << "table1" << "move" << replaced << 3167;
+    }
+    void aRowNotAsShownTakesNoChanges()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, store);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, refused);
+        bank_->execute("INSERT INTO Table12 (Call, Question) VALUES (1, 'Question 1'), (2, 'Question 2'), (3, 'Question 3')");
+        QList<data::StoreFailure> failures;
+        connect(control_.get(), &data::DataControl::storeFailed, this,
+                [&](data::StoreFailure& failure) { failures.append(failure); });
+        openOn(table);
+        const qint64 shown = control_->recordset().currentKey();
+        call_->type("42");
+        if (store == "kept") {
+            Refusal refusal("in use by another program", *bank_);
+            control_->recordset().moveNext();
+            QCOMPARE(control_->unstoredRows(), 1);
+            QVERIFY(failures.takeFirst().keptForLater);
+        }
+
+        if (meanwhile == "this program") {
+            data::Recordset other;
+            other.open(data::Connection::open(bank_->path()), table);
+            other.edit();
+            other.field("Question").setValue("Ours");
+            other.update();
+        } else {
+            bank_->execute(meanwhile.arg(table));
+        }
+        const QString rows = QStringLiteral("SELECT rowid, Call, Question FROM %1 ORDER BY rowid").arg(table);
+        const QList<QVariantList> asLeft = bank_->rows(rows);
+
+        if (store == "update record") {
+            QCOMPARE(errorOf([&] { control_->updateRecord(); }), refused);
+            QCOMPARE(call_->dataChanged(), refused != 0);
+        }
+        control_->recordset().moveNext();
+        QCOMPARE(control_->unstoredRows(), 0);
+        if (refused) {
+            QCOMPARE(bank_->rows(rows), asLeft);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures[0].number, refused);
+            QVERIFY(!failures[0].keptForLater);
+        } else {
+            QCOMPARE(bank_->scalar(QStringLiteral("SELECT Call FROM %1 WHERE rowid = %2").arg(table).arg(shown)).toInt(), 42);
+            QCOMPARE(failures.size(), 0);
+        }
+        // Given up, they are not tried again.
+        control_->close();
+        if (refused)
+            QCOMPARE(bank_->rows(rows), asLeft);
+    }
+
     void failingFileLeavesNoRecordset_data()
     {
         QTest::addColumn<QString>("fileName");
