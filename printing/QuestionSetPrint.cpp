@@ -1,9 +1,12 @@
 #include "printing/QuestionSetPrint.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Recordset.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintedRows.h"
@@ -43,12 +46,15 @@ SetToPrint questionWindowSet()
     return setToPrint(questionsets::questionWindow().set);
 }
 
+// A bank another program holds is told as such, not as print settings that
+// are no numbers: the settings are read from their row, not taken from boxes
+// a refused read left empty.
 void printQuestionSetTest()
 {
-    const PrintSettings settings = forms::form<frmPackage>().settings();
     QStringList replaced;
-    {
+    try {
         forms::Hourglass busy;
+        const PrintSettings settings = forms::form<frmPackage>().settingsAsRead();
         const SetToPrint set = questionWindowSet();
         if (set.questions.empty()) {
             tellRefusal(emptySetRefusal());
@@ -58,6 +64,11 @@ void printQuestionSetTest()
         document.startDocument();
         replaced = composeTest(document, set.questions, settings, TestVariant::withoutAnswers, set.title);
         document.endDocument();
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::errors::locked.number)
+            throw;
+        forms::tellRefused(QStringLiteral("The test was not printed"), error);
+        return;
     }
     showDocument(constructedTestPackage, Return::toCaller);
     tellReplacedSettings(replaced);

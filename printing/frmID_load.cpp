@@ -10,7 +10,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/data/Field.h"
 #include "platform/forms/FailureRegimes.h"
-#include "printing/ShowOnceRead.h"
+#include "platform/forms/ShowOnceRead.h"
 #include "questiondb/Cursors.h"
 
 namespace printing {
@@ -60,7 +60,7 @@ bool frmID::usersAreRead()
 
 void frmID::showUsers()
 {
-    showOnceRead(*this, QStringLiteral("The users window was not opened"), [&] { readUsers(); });
+    forms::showOnceRead(*this, QStringLiteral("The users window was not opened"), [&] { readUsers(); });
 }
 
 // The captions take the colour the skin gives labels lying on its picture,

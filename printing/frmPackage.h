@@ -137,6 +137,10 @@ public:
     PackageChoices choices() const;
     // The seven settings as the boxes hold them.
     PrintSettings settings() const;
+    // The same for a product printed without the window: the row is read
+    // first when the window could not read it at its load. Throws while the
+    // file refuses it, rather than giving empty boxes as settings.
+    PrintSettings settingsAsRead();
     // Shows the window on the settings as the row holds them; while another
     // program holds the file, says so and is not shown.
     void showSettings();

@@ -6,14 +6,15 @@
 
 #include "appearance/CurrentSkin.h"
 #include "appearance/SkinTable.h"
+#include "platform/core/Errors.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/ShowOnceRead.h"
 #include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
-#include "printing/ShowOnceRead.h"
 #include "questiondb/Cursors.h"
 
 #include <array>
@@ -63,7 +64,7 @@ void frmPackage::readSettings()
 
 void frmPackage::showSettings()
 {
-    showOnceRead(*this, QStringLiteral("The test package window was not opened"), [&] { readSettings(); });
+    forms::showOnceRead(*this, QStringLiteral("The test package window was not opened"), [&] { readSettings(); });
 }
 
 // A row value that is no number leaves its swatch or the document's setting
@@ -144,8 +145,11 @@ void frmPackage::RefusalPause_Timer()
         Data1->updateRecord();
         refused_ = false;
     } catch (const platform::RuntimeError& error) {
+        // A file replaced under the program takes no later change either.
+        const bool later = error.number() != platform::errors::fileReplaced.number;
         forms::tellRefused(QStringLiteral("The print settings could not be saved"), error,
-                           QStringLiteral("They stay in their boxes and are saved with the next change."),
+                           later ? QStringLiteral("They stay in their boxes and are saved with the next change.")
+                                 : QString(),
                            QStringLiteral("Not So Fast!"));
     }
 }
@@ -169,6 +173,12 @@ PrintSettings frmPackage::settings() const
     row.headerColor = txtColor2->text();
     row.headerTitle = txtHeaderTitle->text();
     return row;
+}
+
+PrintSettings frmPackage::settingsAsRead()
+{
+    readSettings();
+    return settings();
 }
 
 // ---- Fonts and colours ----------------------------------------------------------------------

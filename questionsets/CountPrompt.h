@@ -8,14 +8,16 @@ namespace questionsets {
 
 // What a typed number is for. A count of questions larger than any set asks
 // for all of it; a question number beyond any that can be stored names no
-// question, so it is refused like any other entry that is not one.
+// question, so it is refused like any other entry that is not one. A question
+// number typed with a fraction is taken as the nearest whole number, a half
+// as the even one.
 enum class NumberUse { Count, QuestionNumber };
 
 // What the user typed into a number prompt.
 struct CountAnswer {
     enum Kind {
         Cancelled, // the empty text (also Cancel) or exactly "0": end quietly
-        Refused,   // anything else that is not a positive whole number
+        Refused,   // anything else that names no positive whole number
         Count,     // a positive whole number
     };
     Kind kind = Cancelled;

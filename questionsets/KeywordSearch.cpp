@@ -62,13 +62,13 @@ bool searchKeywords(QuestionSet& set, const std::function<void(int)>& progress)
         // the empty set and the miss question below.
         set.setQuery(keywordQuery(searchedFields(progress), keyword));
         set.displayRecord();
-        if (!set.emptySetTest()) {
-            // The answers must know the new set's last question, and the
-            // count box shows how many questions were found.
-            set.countStep();
-            set.markStep();
+        // The answers must know the new set's last question, and the count
+        // box shows how many questions were found: none after a miss, which
+        // stays on screen when the search asked again is cancelled.
+        set.countStep();
+        set.markStep();
+        if (!set.emptySetTest())
             return true;
-        }
         const int again = forms::msgBox(keywordMissText(keyword), forms::vbYesNo + forms::vbQuestion,
                                         QStringLiteral("Brisolt Speaks"));
         if (again != forms::vbYes)

@@ -18,9 +18,10 @@ namespace {
 
 const QString searchTitle = QStringLiteral("Brisolt Speaks ");
 
-// The empty text (also Cancel) and "0" end the search quietly; anything
-// else that names no question number - letters, a sign, a fraction, a number
-// too large - is explained first, so only a true number reaches a query.
+// The empty text (also Cancel) and "0" end the search quietly; a fraction
+// searches the nearest whole number; anything else that names no question
+// number - letters, a sign, a number too large - is explained first, so only
+// a true number reaches a query.
 std::optional<int> askQuestionNumber()
 {
     return askNumber({QStringLiteral("Enter Database Question Number."),

@@ -9,6 +9,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
+#include "questionsets/QuestionSet.h"
 
 #include <QStringList>
 
@@ -16,6 +17,9 @@
 
 namespace appearance {
 class SkinBackground;
+}
+namespace platform {
+class RuntimeError;
 }
 
 namespace questionsets {
@@ -74,6 +78,10 @@ public:
     void cmdCreate_Click();
     void cmdExit_Click();
 
+    // Shows the window on its chapter list; while another program holds the
+    // bank the window is not opened and the user is told why.
+    void showChapters();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -82,8 +90,13 @@ private:
     void designChapterLists(QWidget& canvas);
     void designTestOptions(QWidget& canvas);
 
-    // Every title of the chapter list that is not empty, added to List1.
-    void fillAvailable();
+    // The chapter list into List1, once: at load, or at the showing when
+    // the file refused it then. Throws while the file refuses it.
+    void readChapters();
+    // Every title of the chapter list that is not empty, read afresh.
+    QStringList chapterTitles();
+    // List1 := these titles.
+    void showAvailable(const QStringList& titles);
     // Moves `from`'s current entry to the end of `to` when it is the dragged
     // text; the count follows the chosen list.
     void moveCurrentEntry(forms::ListBox& from, forms::ListBox& to, const QString& source);
@@ -93,6 +106,11 @@ private:
     std::optional<int> numberOfQuestions();
     // Puts the question window back on its whole table after a failed draw.
     void recoverFromFailedDraw(bool setTouched);
+    // Tells a draw another program's hold refused and puts the question
+    // window's set back as it was `before` the draw touched it.
+    void tellDrawRefused(const platform::RuntimeError& error, const std::optional<QuestionSet::Shown>& before);
+
+    bool chaptersRead_ = false; // List1 holds the chapter list as read
 };
 
 } // namespace questionsets

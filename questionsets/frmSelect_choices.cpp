@@ -4,8 +4,10 @@
 
 #include "questionsets/frmSelect.h"
 
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "questionsets/MultiChapterTest.h"
 
 namespace questionsets {
@@ -55,17 +57,23 @@ void frmSelect::moveCurrentEntry(forms::ListBox& from, forms::ListBox& to, const
     txtCount->setText(QString::number(List2->listCount()));
 }
 
+// The chapter list is read again: titles the chapter palette added or
+// removed since the window was loaded show now. A list the file refuses
+// leaves the choice as it stands.
 void frmSelect::cmdClear_Click()
 {
-    List1->clear();
+    QStringList titles;
+    try {
+        titles = chapterTitles();
+    } catch (const platform::RuntimeError& error) {
+        forms::tellRefused(QStringLiteral("The chapter lists were not cleared"), error,
+                           QStringLiteral("The chapters chosen stay as they were."));
+        return;
+    }
     List2->clear();
     txtCount->setText(QStringLiteral("0"));
-    // The chapter list is read again: titles the chapter palette added or
-    // removed since the window was loaded show now.
-    leaveOnError([&] {
-        Data1->refresh();
-        fillAvailable();
-    });
+    showAvailable(titles);
+    chaptersRead_ = true;
 }
 
 // Ticking discards an earlier title and opens the box; clearing the tick

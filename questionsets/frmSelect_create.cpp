@@ -5,16 +5,20 @@
 
 #include "questionsets/frmSelect.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/data/Engine.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "questiondb/QuestionDatabase.h"
 #include "questionsets/CountPrompt.h"
 #include "questionsets/MultiChapterTest.h"
 #include "questionsets/QuestionSet.h"
 
 #include <memory>
+#include <optional>
 
 namespace questionsets {
 
@@ -64,27 +68,49 @@ void frmSelect::cmdCreate_Click()
 
     bool found = true;
     bool setTouched = false;
+    std::optional<QuestionSet::Shown> before;
+    std::optional<platform::RuntimeError> refused;
     const bool drawn = forms::leaveOnError([&] {
-        found = anyQuestionMatches(chapters, level);
-        if (!found)
-            return;
-        const SetWindow questions = questionWindow();
-        // An edit waiting for Save on the question shown stays there for it.
-        if (questions.set.refusedWhileEditWaits(QStringLiteral("No test was made")))
-            return;
-        setTouched = true;
-        questions.set.setCaption(multiChapterCaption(int(chapters.size()), level, txtTitle->text()));
-        questions.set.randomRequery(multiChapterTestQuery(*count, chapters, level));
-        // Showing the question window from here activates it, and its
-        // activation marks the last question of the set just drawn.
-        questions.window.Show();
-        Hide();
-        questions.set.countInPlace();
+        try {
+            found = anyQuestionMatches(chapters, level);
+            if (!found)
+                return;
+            const SetWindow questions = questionWindow();
+            // An edit waiting for Save on the question shown stays there for it.
+            if (questions.set.refusedWhileEditWaits(QStringLiteral("The test was not created")))
+                return;
+            before = questions.set.shown();
+            setTouched = true;
+            questions.set.setCaption(multiChapterCaption(int(chapters.size()), level, txtTitle->text()));
+            questions.set.randomRequery(multiChapterTestQuery(*count, chapters, level));
+            // Showing the question window from here activates it, and its
+            // activation marks the last question of the set just drawn.
+            questions.window.Show();
+            Hide();
+            questions.set.countInPlace();
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() == platform::errors::locked.number)
+                refused = error;
+            throw;
+        }
     });
-    if (!drawn)
+    if (refused)
+        tellDrawRefused(*refused, before);
+    else if (!drawn)
         recoverFromFailedDraw(setTouched);
     else if (!found)
         sayNoRecords();
+}
+
+// Another program holding the bank is no want of questions: the user is told
+// so, the question window keeps the set it had, and this window its choices.
+void frmSelect::tellDrawRefused(const platform::RuntimeError& error, const std::optional<QuestionSet::Shown>& before)
+{
+    if (before)
+        questionWindow().set.putBack(*before);
+    forms::tellRefused(QStringLiteral("The test was not created"), error,
+                       QStringLiteral("The questions shown stay as they were."));
+    Show();
 }
 
 QStringList frmSelect::chosenChapters() const

@@ -62,8 +62,7 @@ void frmMain::cmdAdd_Click()
     // Only a question that shows its picture offers to copy it.
     editing::frmBank& hub = form<editing::frmBank>();
     hub.chkPic->setVisible(txtPicBox->text() == markers::pictureShown);
-    cmdReturn->setVisible(true);
-    cmdAdd->setVisible(false);
+    handOver(cmdAdd, cmdReturn);
     txtReturn2->setText(txtReturn->text());
     hub.Show();
 }
@@ -75,13 +74,13 @@ void frmMain::cmdReturn_Click()
 
 // The question stays where it stands when the set no longer holds the
 // remembered one (it was deleted, or another set was loaded meanwhile), or
-// while an edit waits for Save on it.
+// while an edit waits for Save on it. Transport takes the focus back from
+// Return, also when the hub's Cancel brings the window back.
 void frmMain::returnToRemembered()
 {
     if (refusedWhileEditWaits(QStringLiteral("The question remembered was not shown again")))
         return;
-    cmdAdd->setVisible(true);
-    cmdReturn->setVisible(false);
+    handOver(cmdReturn, cmdAdd);
     const std::optional<qint64> id = editing::questionNumberValue(txtReturn2->text());
     if (!id)
         return;
@@ -195,6 +194,8 @@ void addTransportedQuestion(const TransportedQuestion& copy)
         throw;
     }
     w.Data1->recordset().moveLast();
+    // The count box tells the set on screen: the whole question table now.
+    w.questionSet().countInPlace();
 }
 
 void returnToRememberedQuestion()

@@ -92,7 +92,7 @@ void frmMain::mnuCurrent_Click()
 // tests.
 void frmMain::mnuMultiple_Click()
 {
-    forms::form<questionsets::frmSelect>().Show();
+    forms::form<questionsets::frmSelect>().showChapters();
 }
 
 void frmMain::mnuEntire_Click()

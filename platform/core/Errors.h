@@ -70,6 +70,9 @@ inline constexpr ErrorKind<> duplicateOrInvalid{3022,
 inline constexpr Text fileNotFound{3024, u"Could not find file '%1'."};
 inline constexpr ErrorKind<> diskFull{3026, u"Not enough space on disk."};
 inline constexpr ErrorKind<> readOnly{3027, u"Cannot update. Database or object is read-only."};
+inline constexpr Text fileReplaced{3043, u"The database '%1' was replaced or removed by another program while it was "
+                                         u"open here, so nothing more can be stored in it. Start the program again to "
+                                         u"open the file anew."};
 inline constexpr Text damaged{3049, u"The database '%1' is damaged and cannot be read."};
 inline constexpr TwoTexts cannotOpen{3051, u"Cannot open the file '%1': %2"};
 inline constexpr TwoTexts cannotRead{3051, u"Cannot read the file '%1': %2"};

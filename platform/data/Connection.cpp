@@ -364,6 +364,16 @@ void Connection::execute(const char* sql)
         throw errorFor(rc);
 }
 
+// The engine compares the file it holds open with the one at the path now
+// (device and inode, and whether any name still leads to it).
+bool Connection::replaced() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
+}
+
 void Connection::waitWhenBusy(bool wait)
 {
     busyTimeoutMs_ = wait ? BusyTimeoutMs : 0;
@@ -399,6 +409,9 @@ platform::RuntimeError Connection::errorFor(int resultCode, bool reading) const
     case SQLITE_NOTADB:
         return errors::damaged(path_);
     case SQLITE_READONLY:
+        // The engine refuses a store into a file that was moved away.
+        if (resultCode == SQLITE_READONLY_DBMOVED)
+            return errors::fileReplaced(path_);
         return errors::readOnly();
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -441,6 +454,10 @@ Connection::WriteTransaction::WriteTransaction(Connection& connection) : connect
 {
     joined_ = connection_.writeDepth_ > 0;
     if (!joined_) {
+        // Before a read-only handle is swapped for a writable one, which would
+        // open whatever file now lies at the path.
+        if (connection_.replaced())
+            throw errors::fileReplaced(connection_.path_);
         connection_.reopenIfMadeWritable();
         if (!connection_.rollbackJournal_)
             connection_.rollbackJournal_ = useRollbackJournal(connection_.db_);

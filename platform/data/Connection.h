@@ -76,6 +76,13 @@ public:
     // a refused store is "currently locked".
     platform::RuntimeError errorFor(int resultCode, bool reading = false) const;
 
+    // Whether the file this connection has open is no longer the one at its
+    // path: another program renamed a file over it or removed it. Reads go
+    // on in the file as it was opened; every store is refused, since what it
+    // wrote (and the journal beside the path that protects it) would meet a
+    // file it was never read from.
+    bool replaced() const;
+
     // Whether a read or store waits a moment for another program to let go
     // of the file (it does unless told otherwise) or fails at once.
     void waitWhenBusy(bool wait);

@@ -336,9 +336,14 @@ void DataControl::settlePending(ValidateAction action)
             StoreFailure failure;
             failure.number = error.number();
             failure.description = error.description();
-            failure.firstInARow = !storesFailing_ || retried;
+            // A failure of another kind than the run's is news too: changes
+            // promised for later may now be given up.
+            failure.firstInARow = !storesFailing_ || retried || error.number() != failingNumber_;
+            failingNumber_ = error.number();
             // A new row has no key to keep its values by: it stays on screen.
-            failure.keptForLater = refusedByFile(error.number()) && recordset_.editMode() != Recordset::EditAdd;
+            const bool existingRow = recordset_.editMode() != Recordset::EditAdd;
+            failure.keptForLater = refusedByFile(error.number()) && existingRow;
+            failure.givenUp = error.number() == errors::fileReplaced.number && existingRow;
             storesFailing_ = true;
             emit storeFailed(failure);
             if (failure.retry) {
@@ -346,6 +351,10 @@ void DataControl::settlePending(ValidateAction action)
                 continue;
             }
             tellGivenUp(false);
+            if (failure.givenUp) {
+                giveUpReplacedFiles();
+                return;
+            }
             if (!failure.keptForLater)
                 throw;
             if (storeCurrent)
@@ -387,6 +396,15 @@ void DataControl::tellGivenUp(bool byThrowing)
     failure.description = error.description();
     failure.givenUp = true;
     emit storeFailed(failure);
+}
+
+// A file replaced under the program takes no store any more: the changes
+// waiting for it, on screen or kept, are dropped, so that the user, told
+// they are given up, can go on rather than be held on the row.
+void DataControl::giveUpReplacedFiles()
+{
+    clearChangedFlags();
+    std::erase_if(unstored_, [](const UnstoredRow& row) { return row.connection->replaced(); });
 }
 
 // The current row's changes, from the edit buffer and the changed bound

@@ -167,6 +167,7 @@ private:
     void storeUnstored();
     void tellGivenUp(bool byThrowing);
     void keepCurrentChanges();
+    void giveUpReplacedFiles();
     void restoreUnstored();
     void storeBound(bool allControls);
     void writeBound(const std::function<bool(Binding&)>& writes);
@@ -187,6 +188,7 @@ private:
     bool storesFailing_ = false;
     std::function<bool()> editWaiting_; // holdEditsForSave
     QString editWaitingReason_;
+    int failingNumber_ = 0;     // the error of the run of failed stores
     bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
     bool readsRefused_ = false; // a refusal was told and no row was read since
 };

@@ -18,9 +18,10 @@ struct StoreFailure {
     // a later store. Otherwise the values themselves were refused and the
     // cursor stays on the row with its changes.
     bool keptForLater = false;
-    // The row was removed, or changed or replaced by another program, since
-    // it was shown: the changes are given up, never written over what is
-    // there now, and the move goes on.
+    // The changes are given up, never written over what is there now, and
+    // the move goes on: their row was removed, or changed or replaced by
+    // another program, since it was shown, or the file itself was replaced
+    // or removed under the program and takes no store any more.
     bool givenUp = false;
     // Set by the handler: try the store again at once.
     bool retry = false;

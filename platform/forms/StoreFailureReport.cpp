@@ -14,7 +14,7 @@ void reportStoreFailure(data::StoreFailure& failure)
     const QString title = QStringLiteral("Brisolt Software");
     if (failure.givenUp) {
         const bool changed = failure.number == platform::errors::rowChangedElsewhere.number;
-        tellRefused(QStringLiteral("The changes on this window were not stored"),
+        tellRefused(QStringLiteral("The changes on this window were not stored and are given up"),
                     platform::RuntimeError(failure.number, failure.description),
                     changed ? QStringLiteral("The record keeps what the other program stored there.") : QString(),
                     title);

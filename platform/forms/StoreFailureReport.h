@@ -14,9 +14,9 @@ namespace forms {
 
 // What a window tells the user when a data control could not store the row
 // it leaves: once per run of failures, with the error's number and text. A
-// file in use by another program offers to try again at once. Changes given
-// up, their row removed or changed by another program, are told as every
-// refused step is (tellRefused).
+// file in use by another program offers to try again at once; changes kept
+// for a later move are promised as such, and changes given up are told so,
+// as every refused step is (tellRefused).
 void reportStoreFailure(data::StoreFailure& failure);
 
 // What a window tells the user when the row a data control came to could not

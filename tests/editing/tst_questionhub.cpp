@@ -465,6 +465,8 @@ private slots:
         frmMain& w = form<frmMain>();
         QCOMPARE(w.txtCall->text(), QString::number(largest + 1));
         QCOMPARE(w.txtChapter->text(), testsupport::sample::captains);
+        // The count box tells the set shown now, the whole question table.
+        QCOMPARE(w.txtCount->text(), QString::number(before + 1));
         QVERIFY(fixture->boxes.ok());
     }
 
@@ -604,6 +606,47 @@ private slots:
         w.cmdReturn_Click();
         QCOMPARE(w.txtReturn->text(), remembered);
         QVERIFY(w.cmdReturn->isHidden());
+    }
+
+    // "Transport" and "Return" take turns in one place: the one pressed hands
+    // the focus to the other, also when the hub's Cancel brings the question
+    // window back, so the focus never lands on a neighbour such as "Read
+    // question aloud".
+    void transportAndReturnHandTheFocusToEachOther_data()
+    {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("Return") << false;
+        QTest::newRow("the hub's Cancel") << true;
+    }
+    void transportAndReturnHandTheFocusToEachOther()
+    {
+        QFETCH(bool, byCancel);
+        frmMain& w = fixture->showChapter(testsupport::sample::hose);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdAdd->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w.cmdAdd);
+
+        QTest::keyClick(w.cmdAdd, Qt::Key_Space);
+        frmBank& hub = form<frmBank>();
+        QVERIFY(hub.isVisible());
+        QCOMPARE(w.focusWidget(), w.cmdReturn);
+
+        if (byCancel) {
+            hub.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&hub));
+            hub.Command2_Click();
+        } else {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QCOMPARE(QApplication::focusWidget(), w.cmdReturn);
+            QTest::keyClick(w.cmdReturn, Qt::Key_Space);
+        }
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.cmdReturn->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w.cmdAdd);
+        QVERIFY(fixture->boxes.ok());
     }
 
     // An emptied set offers a new question; while the hub is transporting,

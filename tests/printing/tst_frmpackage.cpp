@@ -106,6 +106,7 @@ private slots:
     void typingWhileAnotherProgramHoldsTheBank_data();
     void typingWhileAnotherProgramHoldsTheBank();
     void openedOnABankHeldExclusively();
+    void printKeyOnABankHeldExclusively();
 
 private:
     // The registration store the title's option buttons come from.
@@ -605,6 +606,36 @@ void FrmPackageTest::openedOnABankHeldExclusively()
     frmPackage& w = forms::form<frmPackage>();
     QVERIFY(w.isVisible());
     QCOMPARE(w.txtFont->text(), font);
+    checkBoxes();
+}
+
+// The toolbar's Print while another program holds the bank exclusively: the
+// user is told that, not that the print settings are no numbers, and nothing
+// is shown; once the bank is free the test prints with the stored settings
+// and nothing is said.
+void FrmPackageTest::printKeyOnABankHeldExclusively()
+{
+    frmMain& main = program_->showChapter(chapter);
+    const QString font = storedSetting(database(), QStringLiteral("font"));
+    {
+        testsupport::RawDatabase other(database(), testsupport::RawDatabase::Access::ReadWrite);
+        other.execute("BEGIN EXCLUSIVE; UPDATE Table6 SET font = font");
+        boxes().answer(forms::vbOK);
+        main.tbToolBar->button(QStringLiteral("Print"))->click();
+        QCOMPARE(boxes().shown().size(), 1);
+        const QString told = boxes().shown().first().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The test was not printed: "))
+                     && told.contains(QStringLiteral("in use by another program")),
+                 qPrintable(told));
+        QVERIFY(!forms::App::current().isLoaded<frmPrint>() || !forms::form<frmPrint>().isVisible());
+        other.execute(QStringLiteral("ROLLBACK"));
+    }
+    main.tbToolBar->button(QStringLiteral("Print"))->click();
+    QCOMPARE(boxes().shown().size(), 1);
+    frmPrint& preview = forms::form<frmPrint>();
+    QVERIFY(preview.isVisible());
+    QCOMPARE(headersOf(preview.VSPrinter1->document()).first(), chapter);
+    QCOMPARE(forms::form<frmPackage>().txtFont->text(), font);
     checkBoxes();
 }
 

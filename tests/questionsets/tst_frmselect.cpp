@@ -1,4 +1,5 @@
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
 #include "support/SetRows.h"
@@ -645,6 +646,81 @@ private slots:
         verifyBox(0, noRecordsText, forms::vbQuestion, speaks);
         QVERIFY(s.isVisible());
         QCOMPARE(entries(s.List2), QStringList{captains});
+    }
+
+    // While another program holds the bank, Create Test and Clear Box tell
+    // that, not a want of questions, and change nothing: the question window
+    // keeps its set and this window its lists and choices. Once the bank is
+    // free the same press does its work.
+    void aHeldBankIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Create Test") << true << "The test was not created: ";
+        QTest::newRow("Clear Box") << false << "The chapter lists were not cleared: ";
+    }
+    void aHeldBankIsToldAndChangesNothing()
+    {
+        QFETCH(bool, create);
+        QFETCH(QString, told);
+        frmSelect& s = openSelect();
+        frmMain& questions = forms::form<frmMain>();
+        testsupport::QuestionWindowFixture::moveTo(questions, 3);
+        choose(s, {captains, ladders});
+        s.txtNum->setText(QStringLiteral("5"));
+        const QuestionState before = stateOf(questions);
+        const QStringList available = entries(s.List1);
+        {
+            testsupport::OtherProgramStoring other(database(), testsupport::OtherProgramStoring::Holds::Write);
+            fixture->boxes.answer(forms::vbOK);
+            create ? s.cmdCreate_Click() : s.cmdClear_Click();
+            fixture->verifyNoBoxes();
+            QCOMPARE(fixture->boxes.shown().size(), 1);
+            const forms::ShownBox& box = fixture->boxes.shown().first();
+            QVERIFY2(box.text.startsWith(told) && box.text.contains(QStringLiteral("in use by another program")),
+                     qPrintable(box.text));
+            QCOMPARE(box.icon, int(forms::vbExclamation));
+            QVERIFY(stateOf(questions) == before);
+            QVERIFY(s.isVisible());
+            QCOMPARE(entries(s.List1), available);
+            QCOMPARE(entries(s.List2), (QStringList{captains, ladders}));
+            QCOMPARE(s.txtCount->text(), QStringLiteral("2"));
+        }
+        if (create) {
+            s.cmdCreate_Click();
+            QCOMPARE(rowsOf(questions).size(), 5);
+            QVERIFY(!s.isVisible());
+        } else {
+            s.cmdClear_Click();
+            QCOMPARE(entries(s.List1), table4());
+            QCOMPARE(s.List2->listCount(), 0);
+        }
+        fixture->verifyNoBoxes();
+    }
+
+    // Opened while another program holds the bank, the window would show an
+    // empty chapter list: it says why it is not opened instead, and the next
+    // opening once the bank is free lists every chapter.
+    void openedUnderAHoldTellsWhyAndListsOnceFree()
+    {
+        frmMain& questions = fixture->showChapter(hose);
+        {
+            testsupport::OtherProgramStoring other(database(), testsupport::OtherProgramStoring::Holds::Write);
+            fixture->boxes.answer(forms::vbOK);
+            questions.mnuMultiple->trigger();
+            fixture->verifyNoBoxes();
+            QCOMPARE(fixture->boxes.shown().size(), 1);
+            const QString text = fixture->boxes.shown().first().text;
+            QVERIFY2(text.startsWith(QStringLiteral("The multi-chapter test window was not opened: "))
+                         && text.contains(QStringLiteral("in use by another program")),
+                     qPrintable(text));
+            QVERIFY(!forms::App::current().isLoaded<frmSelect>());
+        }
+        questions.mnuMultiple->trigger();
+        frmSelect& s = forms::form<frmSelect>();
+        QVERIFY(s.isVisible());
+        QCOMPARE(entries(s.List1), table4());
+        fixture->verifyNoBoxes();
     }
 };
 

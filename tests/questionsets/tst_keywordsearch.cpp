@@ -207,6 +207,18 @@ private slots:
         QVERIFY(!fixture->app.isLoaded<frmMain>());
     }
 
+    // "Yes" then Cancel leaves the empty set of the miss on screen: the count
+    // box and the last-question mark tell that set, not the chapter before.
+    void missThenCancelCountsTheEmptySet()
+    {
+        auto& w = search(QStringLiteral("xylophonic"), {int(forms::vbYes), QString()});
+        fixture->verifyNoBoxes();
+        QVERIFY(fixture->app.isLoaded<frmMain>());
+        QVERIFY(callsOf(w).isEmpty());
+        QCOMPARE(w.txtCount->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtMark->text(), QString());
+    }
+
     // "Yes" asks again; a hit the second time ends the search on its set.
     void missThenYesSearchesAgain()
     {

@@ -82,6 +82,11 @@ private slots:
             << ChapterNumber << captains << "3" << "Chapter='Captain''s Duties' AND QNUM='3'";
         QTest::newRow("chapter number with blanks and a leading zero")
             << ChapterNumber << hose << " 012 " << "Chapter='Fire Hose' AND QNUM='12'";
+        // A fraction searches the nearest whole number, a half the even one.
+        QTest::newRow("chapter number, a half") << ChapterNumber << hose << "12.5" << "Chapter='Fire Hose' AND QNUM='12'";
+        QTest::newRow("chapter number, a fraction past the half")
+            << ChapterNumber << hose << "12.7" << "Chapter='Fire Hose' AND QNUM='13'";
+        QTest::newRow("database number, a fraction") << DatabaseNumber << captains << "199.5" << "Call=200";
         QTest::newRow("database number of the chapter shown") << DatabaseNumber << hose << "150" << "Call=150";
         QTest::newRow("database number of another chapter") << DatabaseNumber << captains << "200" << "Call=200";
     }
@@ -179,7 +184,7 @@ private slots:
         QTest::newRow("0") << "0" << false;
         QTest::newRow("letters") << "abc" << true;
         QTest::newRow("negative") << "-1" << true;
-        QTest::newRow("fraction") << "2.5" << true;
+        QTest::newRow("two points") << "2.5.1" << true;
         QTest::newRow("too large") << "99999999999999999999" << true;
         QTest::newRow("query text") << "5' OR '1'='1" << true;
         QTest::newRow("statement") << "1; DELETE FROM table1" << true;

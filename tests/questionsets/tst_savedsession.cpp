@@ -416,7 +416,7 @@ private slots:
         fixture->verifyNoBoxes();
         QCOMPARE(fixture->boxes.shown().size(), 2);
         const QString told = fixture->boxes.shown().last().text;
-        QVERIFY2(told.startsWith(QStringLiteral("The changes on this window were not stored: ")), qPrintable(told));
+        QVERIFY2(told.startsWith(QStringLiteral("The changes on this window were not stored and are given up: ")), qPrintable(told));
         QCOMPARE(testsupport::RawDatabase(db()).rows(everything), theirs);
     }
 

@@ -242,6 +242,50 @@ private slots:
         QCOMPARE(int(answer.kind), kind);
         QCOMPARE(answer.count, count);
     }
+
+    // A question number typed with a fraction is the nearest whole number,
+    // a half the even one, read from the digits as typed; what names no
+    // positive number of a question is refused.
+    void questionNumberAnswers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty cancels") << "" << int(CountAnswer::Cancelled) << 0;
+        QTest::newRow("0 cancels") << "0" << int(CountAnswer::Cancelled) << 0;
+        QTest::newRow("12") << "12" << int(CountAnswer::Count) << 12;
+        QTest::newRow("12.5 to the even 12") << "12.5" << int(CountAnswer::Count) << 12;
+        QTest::newRow("13.5 to the even 14") << "13.5" << int(CountAnswer::Count) << 14;
+        QTest::newRow("12.7 up") << "12.7" << int(CountAnswer::Count) << 13;
+        QTest::newRow("12.4999 down") << "12.4999" << int(CountAnswer::Count) << 12;
+        QTest::newRow("12.5000001 past the half") << "12.5000001" << int(CountAnswer::Count) << 13;
+        QTest::newRow("12.50 a half still") << "12.50" << int(CountAnswer::Count) << 12;
+        QTest::newRow("blanks around") << " 12.5 " << int(CountAnswer::Count) << 12;
+        QTest::newRow("point without a fraction") << "12." << int(CountAnswer::Count) << 12;
+        QTest::newRow("fraction alone") << ".7" << int(CountAnswer::Count) << 1;
+        QTest::newRow("leading zero") << "012" << int(CountAnswer::Count) << 12;
+        QTest::newRow("largest") << "2147483647.4" << int(CountAnswer::Count) << INT_MAX;
+        QTest::newRow("rounds past the largest") << "2147483647.5" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("too large") << "99999999999999999999" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("0.5 to the even 0") << "0.5" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("00") << "00" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("point alone") << "." << int(CountAnswer::Refused) << 0;
+        QTest::newRow("two points") << "1.2.3" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("negative") << "-12.5" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("comma") << "12,5" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("exponent") << "1e2" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("letters") << "abc" << int(CountAnswer::Refused) << 0;
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << int(CountAnswer::Refused) << 0;
+    }
+    void questionNumberAnswers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        const CountAnswer answer = readCountAnswer(typed, questionsets::NumberUse::QuestionNumber);
+        QCOMPARE(int(answer.kind), kind);
+        QCOMPARE(answer.count, number);
+    }
 };
 
 QTEST_MAIN(tst_SetQueries)

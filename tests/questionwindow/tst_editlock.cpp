@@ -212,7 +212,7 @@ private slots:
             {"Re-Label Chapter Title", "The chapter title was not changed: "},
             {"Save This Session", "The session was not saved: "},
             {"a chapter button of the Table Of Contents", "Ventilation was not opened: "},
-            {"Create Test", "No test was made: "},
+            {"Create Test", "The test was not created: "},
             {"Transport Question", "The question was not transported into "},
             {"Spell Check", "The spelling was not checked: "},
             {"locked again, Randomize Questions", "The questions were not put in a random order: "},

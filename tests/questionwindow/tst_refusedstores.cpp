@@ -92,6 +92,44 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // Another program renames a new file over the bank while the candidate
+    // works: the picks kept under an earlier hold and the one made now can
+    // reach no file the program read, and are not promised for later. The
+    // candidate is told once that they are given up and why, moves on, and
+    // the file now in place is not written.
+    void aBankReplacedUnderTheProgramIsToldAsSuch()
+    {
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        {
+            OtherProgramStoring other(fixture->databasePath());
+            fixture->boxes.answer(forms::vbCancel);
+            pickAndMoveOn(w, QStringLiteral("B"));
+        }
+        const QString path = fixture->databasePath();
+        QVERIFY(QFile::copy(path, path + ".new"));
+        QVERIFY(QFile::rename(path, path + ".old") && QFile::rename(path + ".new", path));
+
+        fixture->boxes.answer(forms::vbOK);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        QCOMPARE(w.txtCall->text(), calls.at(2));
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+        const forms::ShownBox& box = fixture->boxes.shown().last();
+        QCOMPARE(box.buttons, int(forms::vbOKOnly));
+        QVERIFY2(box.text.contains(QStringLiteral("given up"))
+                     && box.text.contains(QStringLiteral("replaced or removed by another program"))
+                     && !box.text.contains(QStringLiteral("later")) && !box.text.contains(QStringLiteral("read-only")),
+                 qPrintable(box.text));
+
+        // A later pick meets the same file in the same run of failures: it
+        // is given up without another box, and nothing is left for the end.
+        pickAndMoveOn(w, QStringLiteral("D"));
+        QCOMPARE(fixture->boxes.shown().size(), 2);
+        QCOMPARE(snoopOf(calls.at(0)), QString());
+        QCOMPARE(snoopOf(calls.at(1)), QString());
+        fixture->verifyNoBoxes();
+    }
+
     // A question that could not be read while another program wrote the
     // bank is no deleted question: once the bank is free, Save stores the
     // edit, and the pick kept from the question before is stored as promised.

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include <sqlite3.h>
+#include <stdio.h>
 
 using datatest::FakeBox;
 using datatest::FakePicture;
@@ -677,6 +678,65 @@ private slots:
         control_->close();
         if (refused)
             QCOMPARE(bank_->rows(rows), asLeft);
+    }
+
+    // Another program renames a new file over the bank, or removes it, while
+    // the control has it open. Nothing more can reach the file the program
+    // read from, and a store into the file now at the path would write rows
+    // it never read: a store is refused as such, not as a read-only file
+    // whose changes could be kept for later. What waited, on screen or kept,
+    // is given up and told so, the move goes on, and no file is written.
+    void replacedFileGivesTheChangesUp_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a new file renamed over it") << false;
+        QTest::newRow("removed") << true;
+    }
+    void replacedFileGivesTheChangesUp()
+    {
+        QFETCH(bool, removed);
+        openOn("Table1");
+        QList<data::StoreFailure> failures;
+        connect(control_.get(), &data::DataControl::storeFailed, this,
+                [&](data::StoreFailure& failure) { failures.append(failure); });
+        {
+            Refusal held("in use by another program", *bank_);
+            snoop_->type("B");
+            control_->recordset().moveNext();
+        }
+        QCOMPARE(control_->unstoredRows(), 1);
+
+        const QString path = bank_->path();
+        const QString copy = path + ".new";
+        QVERIFY(QFile::copy(path, copy));
+        QVERIFY(removed ? QFile::remove(path) : ::rename(qPrintable(copy), qPrintable(path)) == 0);
+
+        snoop_->type("C");
+        control_->recordset().moveNext();
+        QCOMPARE(call_->text, QString("3"));
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures[1].number, 3043);
+        QVERIFY2(failures[1].description.contains("replaced or removed by another program"),
+                 qPrintable(failures[1].description));
+        QVERIFY(failures[1].firstInARow);
+        QVERIFY(!failures[1].keptForLater);
+        QVERIFY(failures[1].givenUp);
+        QCOMPARE(control_->unstoredRows(), 0);
+        QVERIFY(!snoop_->dataChanged());
+
+        // A store asked for at once is refused in the same words; the window
+        // keeps what it shows.
+        question_->type("Reworded");
+        QCOMPARE(errorOf([&] { control_->updateRecord(); }), 3043);
+        QCOMPARE(question_->text, QString("Reworded"));
+
+        // Nothing reached a file at the path, nor was left beside it.
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        if (!removed) {
+            QCOMPARE(bank_->rows("SELECT Call, Snoop, Question FROM table1 ORDER BY Call"),
+                     (QList<QVariantList>{{1, "A", "Question 1"}, {2, "A", "Question 2"}, {3, "A", "Question 3"}}));
+        }
     }
 
     void failingFileLeavesNoRecordset_data()

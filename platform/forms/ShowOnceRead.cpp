@@ -1,18 +1,18 @@
-#include "printing/ShowOnceRead.h"
+#include "platform/forms/ShowOnceRead.h"
 
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StoreFailureReport.h"
 
-namespace printing {
+namespace forms {
 
-bool showOnceRead(forms::Form& window, const QString& notDone, const std::function<void()>& read)
+bool showOnceRead(Form& window, const QString& notDone, const std::function<void()>& read)
 {
     try {
         read();
     } catch (const platform::RuntimeError& error) {
-        forms::tellRefused(notDone, error, {}, QStringLiteral("Brisolt Software"));
+        tellRefused(notDone, error, {}, QStringLiteral("Brisolt Software"));
         window.Unload();
         return false;
     }
@@ -20,4 +20,4 @@ bool showOnceRead(forms::Form& window, const QString& notDone, const std::functi
     return true;
 }
 
-} // namespace printing
+} // namespace forms
