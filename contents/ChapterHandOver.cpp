@@ -25,15 +25,19 @@ using SetStep = std::function<void(frmMain&)>;
 // Loads the set under the hourglass, then shows the question window with the
 // normal pointer (its activation may ask about an empty set), and last
 // describes the set. A set that cannot be read is reported and the question
-// window stays as it was.
+// window stays as it was; so does one refused while an edit waits for Save,
+// told in `notDone`'s words.
 //
 // The set and its count are in place before the window is shown, so its
 // activation marks the set's last question and offers to add a question to
 // an empty chapter. The set marker and the "Chapter" panel are written after
 // it: the activation copies the pressed title of the contents window
 // activated last, and that need not be the window whose button was pressed.
-void handOver(const SetStep& loadSet, const SetStep& describeSet)
+void handOver(const QString& notDone, const SetStep& loadSet, const SetStep& describeSet)
 {
+    // An edit waiting for Save on the question shown stays there for it.
+    if (forms::App::current().isLoaded<frmMain>() && form<frmMain>().refusedWhileEditWaits(notDone))
+        return;
     try {
         const forms::Hourglass busy;
         loadSet(form<frmMain>());
@@ -64,6 +68,7 @@ void putPaletteAway()
 void openChapter(const QString& title)
 {
     handOver(
+        QStringLiteral("%1 was not opened").arg(title),
         [&](frmMain& window) {
             window.questionSet().setQuery(questionsets::chapterQuery(title));
             window.questionSet().countStep();
@@ -78,6 +83,7 @@ void openChapter(const QString& title)
 void openWholeBank(bool closePalette)
 {
     handOver(
+        QStringLiteral("The whole bank was not opened"),
         [](frmMain& window) {
             window.questionSet().setMarker(markers::wholeBank);
             window.questionSet().setQuery(QStringLiteral("table1 "));

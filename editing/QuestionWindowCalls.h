@@ -66,6 +66,10 @@ void returnToRememberedQuestion();
 // "A".."D", "Notes"); null while the window is not loaded, or for any other
 // marker.
 forms::TextBox* questionFieldNamed(const QString& marker);
+// The text goes over the selection of such a field as the Edit menu's Paste
+// puts it there: while the questions are unlocked the question window then
+// holds the change for its Save.
+void replaceQuestionFieldSelection(forms::TextBox& field, const QString& text);
 
 // ---- Pictures and videos --------------------------------------------------------
 

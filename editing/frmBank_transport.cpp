@@ -48,6 +48,11 @@ void frmBank::Command1_Click()
     if (chapter.isEmpty() || chapter == QLatin1String("Select Chapter From List Below")) {
         forms::msgBox(QStringLiteral("You Must Click On A Custom Chapter Caption Below Before Adding A Question!"),
                       forms::vbOKOnly | forms::vbQuestion, QStringLiteral("Brisolt"));
+    } else if (question.set.refusedWhileEditWaits(
+                   QStringLiteral("The question was not transported into %1").arg(chapter))) {
+        // The copy would become the question shown: the edit waiting on the
+        // question shown stays there for its Save.
+        return;
     } else {
         std::optional<platform::RuntimeError> refused;
         const bool ran = forms::leaveOnError([&] {

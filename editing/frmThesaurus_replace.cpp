@@ -21,7 +21,7 @@ void frmThesaurus::Command1_Click()
     const bool written = forms::leaveOnError([&] {
         // A marker names a field only of a question window that is there.
         if (forms::TextBox* field = questionFieldNamed(txtClip->text()))
-            field->setSelText(TextBox->text());
+            replaceQuestionFieldSelection(*field, TextBox->text());
     });
     // A word that could not be written stays on offer.
     if (written)

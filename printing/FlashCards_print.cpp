@@ -54,6 +54,9 @@ void printFlashCards(questionsets::QuestionSet& set, CardSide side)
 
 QStringList printTestResults(const PrintSettings& settings)
 {
+    // The picks are read from the bank: the one on screen goes there first.
+    if (!storeQuestionWindowMarks(QStringLiteral("The test results were not printed")))
+        return {};
     QStringList replaced;
     {
         forms::Hourglass busy;

@@ -61,7 +61,9 @@ PackageResult composeQuickReport(print::Composer& composer, const std::vector<An
 
 // The quick report of the set with this score board, in the preview: the
 // set's records read through its cursor (it is left on its first record),
-// titled by its marker and the chapter its box shows. An empty set is refused
+// titled by its marker and the chapter its box shows. The marks of the
+// question shown are stored first, so its pick counts; when the bank refuses
+// them the report is not made, and the user is told. An empty set is refused
 // with a notice, and settings printed with their defaults are told.
 void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score, PageReferences references);
 

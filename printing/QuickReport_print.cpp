@@ -9,12 +9,16 @@
 #include "printing/PrintSettings.h"
 #include "printing/PrintedRows.h"
 #include "printing/QuestionSetPrint.h"
+#include "printing/QuestionWindowCalls.h"
 #include "questionsets/QuestionSet.h"
 
 namespace printing {
 
 void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score, PageReferences references)
 {
+    // The picks are read from the bank: the one on screen goes there first.
+    if (!storeQuestionWindowMarks(QStringLiteral("The quick report was not made")))
+        return;
     PackageResult result;
     {
         const forms::Hourglass busy;

@@ -30,6 +30,10 @@ public:
     virtual void recordDisplay() = 0;
     // A new set was read: the window tells it once the step is over.
     virtual void setChanged() {}
+    // An edit waits for the window's Save: a step that would read the set
+    // again or leave the record shown is not done, the window telling
+    // `notDone` and why. True when it refused.
+    virtual bool refusedWhileEditWaits(const QString& /*notDone*/) { return false; }
 
 protected:
     ~SetDisplay() = default;
@@ -156,6 +160,10 @@ public:
     // Whether a move would store or end something on the record shown: a
     // changed box, a question being added, changes kept from a failed store.
     bool changesWaiting() const;
+    // While an edit waits for the window's Save, a step that would read the
+    // set again or leave the record shown is refused, told in `notDone`'s
+    // words: true then, and the step is not to be taken.
+    bool refusedWhileEditWaits(const QString& notDone) { return display_.refusedWhileEditWaits(notDone); }
 
     // The set's first record current; an empty set stays as it is.
     void toFirstRecord();

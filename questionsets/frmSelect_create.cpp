@@ -76,6 +76,9 @@ void frmSelect::cmdCreate_Click()
             if (!found)
                 return;
             const SetWindow questions = questionWindow();
+            // An edit waiting for Save on the question shown stays there for it.
+            if (questions.set.refusedWhileEditWaits(QStringLiteral("The test was not created")))
+                return;
             before = questions.set.shown();
             setTouched = true;
             questions.set.setCaption(multiChapterCaption(int(chapters.size()), level, txtTitle->text()));

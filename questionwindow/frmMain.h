@@ -526,6 +526,8 @@ private:
     // false, told in `notDone`'s words, when nothing was cleared.
     bool clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear);
     bool editWaitingForSave() const;
+    void holdEditsForSave();   // Data1 stores an edit only through Save
+    bool checkingSet_ = false; // the toolbar's spell check walks the set, storing its corrections
     void applyWidths(bool paletteOpen);
     void showStopWatch();
     static QString timeText(const QTime& time);
@@ -558,6 +560,19 @@ public:
     void txtCall_DblClick();
     // A record is being changed: navigation, Exit, New and Delete wait for Save.
     void LockStuff();
+    // While an edit waits for Save, a step that would leave the question
+    // shown or read the set again is not done: the first throws error 3426
+    // for the step to tell in its own refusal, the second tells `notDone`
+    // and why in a box and answers true. Nothing else stores the edit.
+    void refuseWhileEditWaits() const;
+    bool refusedWhileEditWaits(const QString& notDone) override;
+    // The marks given the question shown (the letter picked, the wrong and
+    // drill marks), and those kept from a store refused earlier, stored in
+    // place as leaving it would store them, so that what reads marks from
+    // the bank counts them; the question stays shown and an edit waiting
+    // for Save stays waiting. False, told in `notDone`'s words, when the
+    // bank did not take them: they still wait.
+    bool storeShownMarks(const QString& notDone);
     void UnLockStuff();
 
     void cmdNew_Click();
@@ -588,6 +603,10 @@ public:
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
+    // Text put over a box's selection by a command (Cut, Paste, the
+    // thesaurus's Replace) is the user's change: while the questions are
+    // unlocked it holds the window for Save, as typing does.
+    void putOverSelection(forms::TextBox& box, const QString& text);
 
     // Spelling: the checker watches the edit box that has the focus; a word
     // it flags is corrected at once (one suggestion) or offered in the

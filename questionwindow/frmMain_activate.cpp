@@ -181,12 +181,14 @@ bool frmMain::offerNewQuestion()
         [&] { txtNew->setText(markers::newQuestion); },
     });
     // While the question hub is transporting (a chapter picked there, or a
-    // copy made), the question just prepared gives way: the cursor reads its
-    // source again and stands on its first question.
+    // copy made), the question just prepared gives way, unstored (only Save
+    // stores a new question): the cursor reads its source again and stands
+    // on its first question.
     bestEffort({[&] {
         if (forms::App::current().isLoaded<editing::frmBank>()
             && form<editing::frmBank>().txtLook->text() == markers::hubTransport) {
-            Data1->recordset().moveLast();
+            if (Data1->recordset().editMode() == data::Recordset::EditAdd)
+                Data1->recordset().cancelUpdate();
             Data1->refresh();
         }
     }});

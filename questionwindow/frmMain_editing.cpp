@@ -92,14 +92,55 @@ void frmMain::txtCall_DblClick()
     mnuUnlock_Click();
 }
 
-// While the questions are unlocked, or a change waits for Save, what was
-// typed into the question's boxes is the instructor's to keep or abandon:
-// only Save stores it. The marks of an answer are no such edit.
+// While the questions are unlocked, or a change waits for Save (also once
+// locked again in the middle of it, Exit still held), what was typed into
+// the question's boxes is the instructor's to keep or abandon: only Save
+// stores it. The marks of an answer are no such edit.
 std::vector<data::BoundControl*> frmMain::editsAwaitingSave() const
 {
-    if (!questionsUnlocked() && !cmdSave->isEnabled())
+    if (!questionsUnlocked() && !cmdSave->isEnabled() && cmdExit->isEnabled())
         return {};
     return {txtChapter, txtNum, txtCall, txtLevel, txtQuestion, txtA, txtB, txtC, txtD, txtAnswer, txtNotes};
+}
+
+// What was typed into the question's boxes, or a question being added,
+// waits for the instructor's Save; the toolbar's spell check stores its own
+// corrections as it walks the set.
+bool frmMain::editWaitingForSave() const
+{
+    if (checkingSet_)
+        return false;
+    if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd)
+        return true;
+    const std::vector<data::BoundControl*> edits = editsAwaitingSave();
+    return std::any_of(edits.begin(), edits.end(), [](const data::BoundControl* box) { return box->dataChanged(); });
+}
+
+namespace {
+
+const QString editWaits = QStringLiteral("The question shown has a change waiting for Save.");
+
+} // namespace
+
+void frmMain::refuseWhileEditWaits() const
+{
+    if (editWaitingForSave())
+        throw platform::errors::actionCancelled(editWaits);
+}
+
+bool frmMain::refusedWhileEditWaits(const QString& notDone)
+{
+    if (!editWaitingForSave())
+        return false;
+    tellNotDone(notDone, editWaits);
+    return true;
+}
+
+// Only Save stores an edit: the set's cursor refuses every other store of
+// it, whatever step would leave the question or read the set again.
+void frmMain::holdEditsForSave()
+{
+    Data1->holdEditsForSave([this] { return editWaitingForSave(); }, editWaits);
 }
 
 // The close box leaves as Exit does: while a change waits for Save, Exit is
@@ -203,6 +244,7 @@ void frmMain::designEditFields()
     connect(txtNum, &forms::TextBox::keyPress, this, &frmMain::txtNum_KeyPress);
     connect(txtCall, &forms::TextBox::dblClick, this, &frmMain::txtCall_DblClick);
     designSpelling();
+    holdEditsForSave();
 }
 
 forms::TextBox* frmMain::focusedEditField() const
@@ -319,7 +361,8 @@ void frmMain::txtNum_KeyPress(int& keyAscii)
 }
 
 // ---- Cut, Copy and Paste on the box that has the focus ----------------------
-// A locked box gives its text but takes no change.
+// A locked box gives its text but takes no change; a change made from the
+// menu holds the window as typing does.
 
 void frmMain::mnuCopy_Click()
 {
@@ -337,14 +380,21 @@ void frmMain::mnuCut_Click()
         return;
     mnuCopy_Click();
     if (!box->locked())
-        box->setSelText(QString());
+        putOverSelection(*box, QString());
 }
 
 void frmMain::mnuPaste_Click()
 {
     forms::TextBox* box = forms::focusedTextBox();
     if (box && !box->locked())
-        box->setSelText(forms::clipboard::text());
+        putOverSelection(*box, forms::clipboard::text());
+}
+
+void frmMain::putOverSelection(forms::TextBox& box, const QString& text)
+{
+    box.setSelText(text);
+    if (questionsUnlocked())
+        LockStuff();
 }
 
 // ==== The question records =========================================================================================
@@ -439,8 +489,14 @@ void frmMain::cmdDelete_Click()
             recordDisplay();
             return;
         }
-        if (!runOrTell(QStringLiteral("The question could not be deleted."), [&] { Data1->recordset().deleteRow(); }))
+        // A delete the file refuses is told as every refused step is; the
+        // question stays, with whatever waits on it still to be stored.
+        try {
+            Data1->recordset().deleteRow();
+        } catch (const platform::RuntimeError& error) {
+            tellNotDone(QStringLiteral("The question was not deleted"), forms::refusalReason(error));
             return;
+        }
         // The question before takes its place; the first one's follower takes the first's.
         bestEffort({
             [&] { Data1->recordset().movePrevious(); },
@@ -523,9 +579,9 @@ bool rewriteQuestions(frmMain& w, const std::function<std::vector<qint64>()>& li
                       const QString& failureText)
 {
     data::Recordset& records = w.Data1->recordset();
-    w.Data1->storePending(data::ValidateAction::MoveFirst);
     const int shownAt = w.ProgressBar1->Value();
     try {
+        w.Data1->storePending(data::ValidateAction::MoveFirst);
         const forms::Hourglass busy;
         editing::runPass(records, listKeys, writeBlock, [&](int percent) { w.ProgressBar1->setValue(percent); });
     } catch (const platform::RuntimeError& error) {
@@ -537,6 +593,23 @@ bool rewriteQuestions(frmMain& w, const std::function<std::vector<qint64>()>& li
     forms::bestEffort({[&] { records.moveFirst(); }});
     return true;
 }
+
+// While an edit waits for Save the pass is refused before anything is
+// asked, in the words of its other refusals (`failureText`, the reason
+// for %1).
+bool editHoldsPass(const frmMain& w, const QString& failureText)
+{
+    try {
+        w.refuseWhileEditWaits();
+    } catch (const platform::RuntimeError& error) {
+        forms::msgBox(failureText.arg(forms::refusalReason(error)), forms::vbOKOnly + forms::vbExclamation, speaks);
+        return true;
+    }
+    return false;
+}
+
+const QString notRelabelled =
+    QStringLiteral("The chapter title was not changed: %1 The questions keep their old title.");
 
 // What a refused renumbering tells, with the reason for %1.
 QString notRenumbered(const QString& numbers)
@@ -582,6 +655,8 @@ void frmMain::mnuRelabel_Click()
 {
     if (!Data1->hasRecordset() || Data1->recordset().currentKey() < 0)
         return; // no stored question shown: no chapter to rename
+    if (editHoldsPass(*this, notRelabelled))
+        return;
     const QVariant chapter = Data1->recordset().field(QStringLiteral("Chapter")).value();
 
     const int answer = forms::msgBox(
@@ -599,7 +674,7 @@ void frmMain::mnuRelabel_Click()
     const bool renamed = rewriteQuestions(
         *this, [&] { return records.tableKeysWhere(QStringLiteral("Chapter"), chapter); },
         [&](std::span<const qint64> block, qint64) { records.writeRows(block, QStringLiteral("Chapter"), title); },
-        QStringLiteral("The chapter title was not changed: %1 The questions keep their old title."));
+        notRelabelled);
     if (!renamed)
         return;
     forms::msgBox(QStringLiteral("You now need to edit the table of contents button caption to reflect the changes "
@@ -623,6 +698,8 @@ void frmMain::mnuRenumber_Click()
         return;
     data::Recordset& records = Data1->recordset();
     const QString numbers = QStringLiteral("database numbers");
+    if (editHoldsPass(*this, notRenumbered(numbers)))
+        return;
     if (!mayNumber(
             numbers, [&] { return records.holdsWholeTable(); },
             QStringLiteral("Database numbers can only be renumbered while the entire test is shown, so that no "
@@ -642,6 +719,8 @@ void frmMain::mnuReNumChap_Click()
         return;
     data::Recordset& records = Data1->recordset();
     const QString numbers = QStringLiteral("question numbers");
+    if (editHoldsPass(*this, notRenumbered(numbers)))
+        return;
     const auto wholeChapter = [&] {
         std::vector<qint64> shown = records.keys();
         const QVariant title = records.valueAt(0, QStringLiteral("Chapter"));

@@ -73,11 +73,13 @@ void frmMain::cmdReturn_Click()
 }
 
 // The question stays where it stands when the set no longer holds the
-// remembered one (it was deleted, or another set was loaded meanwhile).
-// Transport takes the focus back from Return, also when the hub's Cancel
-// brings the window back.
+// remembered one (it was deleted, or another set was loaded meanwhile), or
+// while an edit waits for Save on it. Transport takes the focus back from
+// Return, also when the hub's Cancel brings the window back.
 void frmMain::returnToRemembered()
 {
+    if (refusedWhileEditWaits(QStringLiteral("The question remembered was not shown again")))
+        return;
     handOver(cmdReturn, cmdAdd);
     const std::optional<qint64> id = editing::questionNumberValue(txtReturn2->text());
     if (!id)
@@ -147,10 +149,13 @@ void addTransportedQuestion(const TransportedQuestion& copy)
 {
     frmMain& w = form<frmMain>();
     // What waits on the record shown is stored on its own, not with a copy
-    // that may yet be refused; then the file is taken for the copy before
-    // the set is touched, so a file another program holds refuses here and
-    // the window keeps its set.
+    // that may yet be refused, and so is what a store refused earlier kept:
+    // stored inside the copy's transaction, it would go with a refused copy.
+    // A file that still refuses them refuses the copy, and they stay kept.
+    // Then the file is taken for the copy before the set is touched, so a
+    // file another program holds refuses here and the window keeps its set.
     w.Data1->storePending(data::ValidateAction::Close);
+    w.Data1->storeKept();
     std::optional<data::Transaction> transport(std::in_place, w.Data1->recordset());
     const questionsets::QuestionSet::Shown before = w.questionSet().shown();
     try {
@@ -203,6 +208,13 @@ forms::TextBox* questionFieldNamed(const QString& marker)
     if (!forms::App::current().isLoaded<frmMain>())
         return nullptr;
     return form<frmMain>().editFieldNamed(marker);
+}
+
+void replaceQuestionFieldSelection(forms::TextBox& field, const QString& text)
+{
+    // The field is the window's own: it is loaded while the field lives.
+    if (forms::App::current().isLoaded<frmMain>())
+        form<frmMain>().putOverSelection(field, text);
 }
 
 std::unique_ptr<QuestionMedia> questionMedia()

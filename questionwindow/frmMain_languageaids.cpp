@@ -7,10 +7,14 @@
 #include "editing/frmThesaurus.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Clipboard.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/spell/SpellChecker.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
 
 namespace questionwindow {
 
@@ -19,9 +23,10 @@ using forms::bestEffort;
 // ==== Spelling while typing ========================================================================================
 // Spelling while typing in the question window: the checker reports a word
 // of the focused edit box that is not in its dictionaries. One suggestion
-// replaces the word at once; two or more are offered in the "Suggestions"
-// popup at the word, the first five of them, unless the user has just left
-// the box; none leaves the word alone.
+// replaces the word at once, unless the user left the box for a command
+// button; two or more are offered in the "Suggestions" popup at the word,
+// the first five of them, unless the user has just left the box; none
+// leaves the word alone.
 
 namespace {
 
@@ -54,6 +59,12 @@ void frmMain::VSSpell1_WordFlagged(int start, int length, bool& handled)
         return;
     forms::TextBox* field = focusedEditField();
     if (!field)
+        return;
+    // A word left behind for a command button stays as typed: the button
+    // takes the focus as it is pressed, and its command (Save) must work on
+    // the text the user saw when pressing it, not on a word changed on the
+    // way. The toolbar's spell check still finds it.
+    if (VSSpell1->focusLeaving() && qobject_cast<forms::CommandButton*>(QApplication::focusWidget()))
         return;
     if (VSSpell1->suggestionCount() == 1) {
         editing::BoxText(*field).replace(start, length, VSSpell1->suggestion(0));
@@ -109,6 +120,11 @@ void frmMain::VSSpell1_DialogButton(int& code)
 
 void frmMain::spellCheckSet()
 {
+    // The walk leaves the question shown: an edit waiting for Save holds it.
+    if (refusedWhileEditWaits(QStringLiteral("The spelling was not checked")))
+        return;
+    // Its own corrections it stores as it moves on.
+    const QScopedValueRollback<bool> walking(checkingSet_, true);
     // The count is this run's own: a second run must not report the
     // corrections of the first again.
     bestEffort({

@@ -14,8 +14,6 @@
 #include "questiondb/Cursors.h"
 #include "settings/Markers.h"
 
-#include <algorithm>
-
 namespace questionwindow {
 
 namespace {
@@ -29,16 +27,6 @@ void clearPicks(data::Recordset& records)
 }
 } // namespace
 
-// While the questions are unlocked, what was typed into them, or a question
-// being added, waits for the instructor's Save.
-bool frmMain::editWaitingForSave() const
-{
-    if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd)
-        return true;
-    const std::vector<data::BoundControl*> edits = editsAwaitingSave();
-    return std::any_of(edits.begin(), edits.end(), [](const data::BoundControl* box) { return box->dataChanged(); });
-}
-
 // A clear of many questions is one store, so the bank holds all of it or
 // none; no question is shown on the way, so the boxes are filled once, where
 // the step ends. The marks given the question shown are stored first, as a
@@ -46,10 +34,8 @@ bool frmMain::editWaitingForSave() const
 // its Save, so nothing is cleared while one waits.
 bool frmMain::clearInOneStore(const QString& notDone, const std::function<void(data::Recordset&)>& clear)
 {
-    if (editWaitingForSave()) {
-        tellNotDone(notDone, QStringLiteral("The question shown has a change waiting for Save."));
+    if (refusedWhileEditWaits(notDone))
         return false;
-    }
     bool cleared = false;
     bool marksKept = false;
     changeSet(notDone, [&] {

@@ -92,6 +92,9 @@ void frmMain::mnuSaveThisSession_Click()
         if (questionsets::isSavedSession(questionSet().recordSource())) {
             storeCounters(*this);
         } else {
+            // Saving stores the question shown and goes on from the first:
+            // an edit waiting for Save holds it, before anything is asked.
+            refuseWhileEditWaits();
             const int answer = forms::msgBox(
                 QStringLiteral("By clicking this option you will erase your last session and replace it with your "
                                "current session.  Are you sure this is what you really want to do??"),

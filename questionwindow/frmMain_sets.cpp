@@ -21,9 +21,13 @@ namespace questionwindow {
 
 // Set steps that pass over a failure themselves answer as they always did;
 // one that stops at a refusal (the file held by another program) is undone,
-// and its caller neither closes the window nor turns its menus.
+// and its caller neither closes the window nor turns its menus. While an
+// edit waits for Save no step is taken, nothing asked: the edit stays on
+// the question shown for its Save.
 frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::function<bool()>& step)
 {
+    if (refusedWhileEditWaits(notDone))
+        return SetChange::Refused;
     const questionsets::QuestionSet::Shown before = questionSet().shown();
     // The outermost step tells the set it leaves, once; a step inside it
     // leaves that to it.

@@ -92,6 +92,8 @@ inline constexpr ErrorKind<> inUseElsewhere{3260, u"The database is in use by an
 inline constexpr ErrorKind<> itemNotFound{3265, u"Item not found in this collection."};
 inline constexpr Text unrecognizedFormat{3343, u"Unrecognized database format '%1'."};
 inline constexpr ErrorKind<> conversionError{3421, u"Data type conversion error."};
+// A step of the data control the window cancelled; the text is the window's why.
+inline constexpr Text actionCancelled{3426, u"%1"};
 inline constexpr ErrorKind<> indexOutOfBounds{35600, u"Index out of bounds"};
 inline constexpr ErrorKind<> elementNotFound{35601, u"Element not found"};
 inline constexpr Text characterNotLoaded{35601, u"The character '%1' is not loaded."};

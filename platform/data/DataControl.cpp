@@ -94,8 +94,16 @@ Recordset& DataControl::recordset()
 
 void DataControl::refresh()
 {
-    if (recordset_.isOpen())
-        settlePending(ValidateAction::Close);
+    if (recordset_.isOpen()) {
+        try {
+            settlePending(ValidateAction::Close);
+        } catch (const platform::RuntimeError&) {
+            // What waits on the row could not leave it: the set stays, with
+            // its source.
+            recordSource_ = openSource_;
+            throw;
+        }
+    }
     try {
         // Taken before the old set closes, so that a refresh on the same file
         // keeps the file open rather than opening it again.
@@ -161,6 +169,12 @@ void DataControl::close()
 {
     settlePending(ValidateAction::Unload);
     recordset_.close();
+}
+
+void DataControl::holdEditsForSave(std::function<bool()> waiting, const QString& reason)
+{
+    editWaiting_ = std::move(waiting);
+    editWaitingReason_ = reason;
 }
 
 void DataControl::bind(BoundControl* control)
@@ -278,13 +292,20 @@ void DataControl::clearChangedFlags()
 void DataControl::settlePending(ValidateAction action)
 {
     bool storeCurrent = hasPendingChanges();
+    // An edit waiting for the window's Save leaves the row only with it.
+    if (storeCurrent && action != ValidateAction::Delete && action != ValidateAction::Unload && editWaiting_
+        && editWaiting_())
+        throw errors::actionCancelled(editWaitingReason_);
     if (storeCurrent) {
         bool save = true;
         emit validate(int(action), save);
-        if (!save || action == ValidateAction::Delete) {
+        if (!save)
             clearChangedFlags();
+        // A row deleted takes its changes with it, and showing the row the
+        // cursor comes to clears them; a delete the file refuses leaves them
+        // waiting, still to be stored.
+        if (!save || action == ValidateAction::Delete)
             storeCurrent = false;
-        }
     }
     if (!storeCurrent && unstored_.empty())
         return;

@@ -107,6 +107,15 @@ public:
     // Rows whose changes a failed store left to be stored later.
     int unstoredRows() const { return int(unstored_.size()); }
 
+    // An edit the window keeps for its own Save, while `waiting` says one
+    // waits: no other step stores it. A move, refresh() or storePending()
+    // that would store the row's changes then refuses with error 3426 and
+    // `reason`, the cursor, its set and the boxes staying as they are. Only
+    // the window's own stores take it (updateRecord(), storeControls());
+    // deleting the row gives it up with the row, and the window guards its
+    // own close.
+    void holdEditsForSave(std::function<bool()> waiting, const QString& reason);
+
     // The control must stay alive while bound, or be unbound first.
     void bind(BoundControl* control);
     void unbind(BoundControl* control);
@@ -177,6 +186,8 @@ private:
     std::vector<UnstoredRow> unstored_;
     std::optional<platform::RuntimeError> givenUp_; // changes given up and not told yet
     bool storesFailing_ = false;
+    std::function<bool()> editWaiting_; // holdEditsForSave
+    QString editWaitingReason_;
     int failingNumber_ = 0;     // the error of the run of failed stores
     bool rowUnread_ = false;    // the current row's read was refused: its boxes show nothing of it
     bool readsRefused_ = false; // a refusal was told and no row was read since

@@ -171,7 +171,9 @@ bool App::unloadForm(Form& form)
         return false;
     }
     forgetRequests(form);
-    form.storePendingEdits();
+    // A window that goes offers Retry as the end does, when another program
+    // holds the file, rather than giving up at once what it promised to keep.
+    form.storePendingEdits(Form::PendingRows::All, Form::StoreFailures::RetryOffered);
     // The window may be running one of its own handlers right now, so it is
     // only taken out of the registry here and destroyed once control is back
     // in the event loop; the next touch builds a fresh one.

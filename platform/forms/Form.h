@@ -73,8 +73,8 @@ private:
     bool runUnloadStep();
     enum class PendingRows { All, ExistingOnly };
     // A store that fails is told in a box, or only logged where nobody may
-    // be waited on. At the end, a file held by another program is offered
-    // Retry, as a move offers it.
+    // be waited on. At the end, and when a window goes, a file held by
+    // another program is offered Retry, as a move offers it.
     enum class StoreFailures { Told, RetryOffered, Logged };
     void storePendingEdits(PendingRows rows = PendingRows::All, StoreFailures failures = StoreFailures::Told);
     bool tellUnstored(const platform::RuntimeError& error, StoreFailures failures) const;

@@ -146,12 +146,11 @@ private slots:
             if (other != box)
                 QVERIFY2(!boxNamed(w, other)->text().contains(QLatin1String("crew")), qPrintable(other));
         }
-        // The record keeps the word once it is saved or the cursor moves on.
+        // The word is an edit of the question, as a typed one is: the window
+        // holds it for Save, and Save stores it.
         const QString call = w.txtCall->text();
-        if (testsupport::heldForChange(w))
-            w.cmdSave->click();
-        else
-            w.cmdNext->click();
+        QVERIFY(testsupport::heldForChange(w));
+        w.cmdSave->click();
         QCOMPARE(stored(call, column), after);
     }
 

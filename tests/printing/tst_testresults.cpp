@@ -283,6 +283,32 @@ private slots:
         fixture.verifyNoBoxes();
     }
 
+    // The answer given on the question still shown is printed as given,
+    // under totals that count it: its pick is stored in place before the
+    // picks are read.
+    void theAnswerOnScreenIsPrinted()
+    {
+        testsupport::QuestionWindowFixture fixture;
+        testsupport::executeSql(fixture.databasePath(), "UPDATE table1 SET Snoop = '' WHERE Chapter = 'Fire Hose'");
+        auto& main = fixture.showChapter(QStringLiteral("Fire Hose"));
+        const int questions = main.Data1->recordset().recordCount();
+        const bool aIsRight = main.txtAnswer->text() == QLatin1String("A");
+        (aIsRight ? main.optB : main.optA)->click();
+        main.cmdAnswer->click();
+        const QString picked = QString::fromLatin1(aIsRight ? "B" : "A");
+        const QString answer = (aIsRight ? main.txtB : main.txtA)->text();
+        QCOMPARE(main.txtIncorrect->text(), QStringLiteral("1"));
+
+        printTestResults(PrintSettings{});
+        QVERIFY(form<frmPrint>().isVisible());
+        const QStringList lines = printtest::documentLines(printDocument().document(), printDocument().layout());
+        QVERIFY(lines.contains(QStringLiteral("Questions Answered Incorrectly:  1")));
+        QCOMPARE(int(lines.count(QStringLiteral("Maria Did Not Answer This Question"))), questions - 1);
+        QVERIFY2(lines.join(u' ').contains(picked + QStringLiteral(") ") + answer.left(20)),
+                 qPrintable(lines.join(u'|')));
+        fixture.verifyNoBoxes();
+    }
+
     // Cards of an empty set: a notice, and no preview.
     void cardsOfAnEmptySetAreRefused()
     {

@@ -143,7 +143,6 @@ private slots:
         QCOMPARE(boxNamed(w, box)->text(), unlocked ? QStringLiteral("Pike pole") : before);
         QCOMPARE(w.cmdNext->isEnabled(), !unlocked);
         QCOMPARE(w.cmdNew->isEnabled(), false);
-        QCOMPARE(w.cmdSave->isEnabled(), unlocked);
     }
 
     // Enter in the level and question-number boxes goes on as Tab would.
@@ -314,9 +313,12 @@ private slots:
         run("Copy", w.mnuCopy);
         QCOMPARE(forms::clipboard::text(), QStringLiteral("Hose"));
         forms::clipboard::setText(QStringLiteral("other"));
+        QVERIFY(w.cmdNext->isEnabled());
         run("Cut", w.mnuCut);
         QCOMPARE(forms::clipboard::text(), QStringLiteral("Hose"));
         QCOMPARE(w.txtQuestion->text(), afterCut);
+        // A change made from the menu holds the window for Save, as typing does.
+        QCOMPARE(w.cmdNext->isEnabled(), !unlocked);
         w.txtQuestion->setSelStart(w.txtQuestion->text().size());
         run("Paste", w.mnuPaste);
         QCOMPARE(w.txtQuestion->text(), afterPaste);

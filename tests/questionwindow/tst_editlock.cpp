@@ -1,12 +1,20 @@
 #include "editing/EditStates.h"
+#include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
 
 #include "contents/frmContents.h"
+#include "editing/frmBank.h"
+#include "platform/forms/ListBox.h"
+#include "questionsets/frmSelect.h"
 #include "questionwindow/frmMain.h"
 #include "settings/Markers.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <optional>
 
 using contents::frmContents;
 using forms::form;
@@ -183,6 +191,128 @@ private slots:
         w.mnuUnlock->trigger();
         w.cmdSave->click();
         QVERIFY(movesFree(w));
+    }
+
+    // Only Save stores an edit. While one waits, each step that would leave
+    // the question shown or read the set again is refused before it asks
+    // anything, in the words every refused step uses, whether another
+    // program holds the bank or not; the window stays on the question with
+    // the edit as typed, and Save stores it, or the end drops it as it drops
+    // every unsaved edit.
+    void anEditWaitingIsStoredBySaveAlone_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("saved");
+        const std::pair<const char*, const char*> steps[] = {
+            {"Randomize Questions", "The questions were not put in a random order: "},
+            {"Display Level 1 Questions Only", "The level 1 questions were not shown: "},
+            {"Re-Number Chapter Numbers", "The questions were not renumbered: "},
+            {"Re-Label Chapter Title", "The chapter title was not changed: "},
+            {"Save This Session", "The session was not saved: "},
+            {"a chapter button of the Table Of Contents", "Ventilation was not opened: "},
+            {"Create Test", "The test was not created: "},
+            {"Transport Question", "The question was not transported into "},
+            {"Spell Check", "The spelling was not checked: "},
+            {"locked again, Randomize Questions", "The questions were not put in a random order: "},
+        };
+        for (const bool held : {false, true}) {
+            for (const auto& [step, told] : steps)
+                QTest::addRow("%s, %s", step, held ? "bank held" : "bank free") << step << told << held << false;
+        }
+        QTest::newRow("Randomize Questions, then Save")
+            << "Randomize Questions" << "The questions were not put in a random order: " << false << true;
+    }
+    void anEditWaitingIsStoredBySaveAlone()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, told);
+        QFETCH(bool, held);
+        QFETCH(bool, saved);
+        // Test bank 1 opens its chapters once the speech components are in.
+        testsupport::executeSql(fixture->databasePath(), "UPDATE Table13 SET AgentInstall='Yes'");
+        auto& w = shownChapter();
+        const QString question = QStringLiteral("SELECT Question FROM table1 WHERE Call = %1");
+        const QString call = w.txtCall->text();
+        const QString stored = testsupport::queryValue(fixture->databasePath(), question.arg(call)).toString();
+        w.mnuUnlock->trigger();
+        w.txtQuestion->setFocus();
+        QTest::keyClick(w.txtQuestion->editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w.txtQuestion->editor(), QStringLiteral("xyz"));
+        const QString typed = w.txtQuestion->text();
+        QCOMPARE(typed, stored + QStringLiteral("xyz"));
+        const bool lockedAgain = step.startsWith(QLatin1String("locked again"));
+        if (lockedAgain)
+            w.mnuLock->trigger();
+        const QStringList tables = testsupport::queryColumn(
+            fixture->databasePath(), QStringLiteral("SELECT Call || '|' || QNUM || '|' || Chapter || '|' || Question "
+                                                    "FROM table1 ORDER BY rowid"));
+        const QString set = w.Data1->openSource();
+
+        std::optional<testsupport::OtherProgramStoring> other;
+        if (held)
+            other.emplace(fixture->databasePath());
+        const QHash<QString, std::function<void()>> steps{
+            {QStringLiteral("Randomize Questions"), [&] { w.mnuRand->trigger(); }},
+            {QStringLiteral("locked again, Randomize Questions"), [&] { w.mnuRand->trigger(); }},
+            {QStringLiteral("Display Level 1 Questions Only"), [&] { w.mnuFF1->trigger(); }},
+            {QStringLiteral("Re-Number Chapter Numbers"), [&] { w.mnuReNumChap_Click(); }},
+            {QStringLiteral("Re-Label Chapter Title"), [&] { w.mnuRelabel_Click(); }},
+            {QStringLiteral("Save This Session"), [&] { w.mnuSaveThisSession_Click(); }},
+            {QStringLiteral("a chapter button of the Table Of Contents"),
+             [&] {
+                 auto& contents = form<frmContents>();
+                 contents.Show();
+                 for (int n = 1; n <= 20; ++n) {
+                     if (contents.cmd(n)->caption() == QLatin1String("Ventilation"))
+                         QTest::mouseClick(contents.cmd(n), Qt::LeftButton);
+                 }
+             }},
+            {QStringLiteral("Create Test"),
+             [&] {
+                 auto& select = form<questionsets::frmSelect>();
+                 select.List2->addItem(QStringLiteral("Ventilation"));
+                 select.txtNum->setText(QStringLiteral("5"));
+                 select.cmdCreate_Click();
+             }},
+            {QStringLiteral("Transport Question"),
+             [&] {
+                 w.cmdAdd_Click();
+                 auto& hub = form<editing::frmBank>();
+                 hub.List1->setListIndex(1);
+                 hub.List1_Click();
+                 hub.Command1_Click();
+             }},
+            {QStringLiteral("Spell Check"), [&] { w.tbToolBar_ButtonClick(QStringLiteral("Spell Check")); }},
+        };
+        fixture->boxes.answer(forms::vbOK);
+        steps.value(step)();
+
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        const QString box = fixture->boxes.shown().first().text;
+        QVERIFY2(box.startsWith(told) && box.contains(QStringLiteral("The question shown has a change waiting for Save.")),
+                 qPrintable(box));
+        QCOMPARE(w.txtCall->text(), call);
+        QCOMPARE(w.txtQuestion->text(), typed);
+        QCOMPARE(w.Data1->openSource(), set);
+        QVERIFY(!w.cmdNext->isEnabled() && !w.cmdExit->isEnabled());
+        QCOMPARE(w.cmdSave->isEnabled(), !lockedAgain);
+        other.reset();
+        QCOMPARE(testsupport::queryColumn(fixture->databasePath(),
+                                          QStringLiteral("SELECT Call || '|' || QNUM || '|' || Chapter || '|' || "
+                                                         "Question FROM table1 ORDER BY rowid")),
+                 tables);
+
+        if (saved) {
+            w.cmdSave->click();
+            QCOMPARE(testsupport::queryValue(fixture->databasePath(), question.arg(call)).toString(), typed);
+            QVERIFY(movesFree(w));
+        } else {
+            fixture->app.end();
+            QCOMPARE(testsupport::queryValue(fixture->databasePath(), question.arg(call)).toString(), stored);
+        }
+        fixture->verifyNoBoxes();
     }
 
     // The whole bank: the toolbar refuses, the menu and the database

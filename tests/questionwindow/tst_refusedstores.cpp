@@ -2,8 +2,10 @@
 #include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 
+#include "editing/frmBank.h"
 #include "platform/data/Connection.h"
 #include "platform/forms/App.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/Panel.h"
 #include "questionwindow/frmMain.h"
 #include "settings/Markers.h"
@@ -292,6 +294,66 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
+    // A pick kept for a later store outlives a step the bank refuses on
+    // its question: a Delete another program holds off, told in the words of
+    // every refused step, and a Transport a reader holds off, whose copy
+    // must not take the kept pick with it. Once the bank is free, the next
+    // store keeps the promise.
+    void aKeptPickOutlivesARefusedStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("holds");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Delete")
+            << "Delete" << int(OtherProgramStoring::Holds::Store)
+            << "The question was not deleted: The database is in use by another program and cannot be changed now. "
+               "The questions shown stay as they were.";
+        QTest::newRow("Transport") << "Transport" << int(OtherProgramStoring::Holds::Read)
+                                   << "The question was not transported into ";
+    }
+    void aKeptPickOutlivesARefusedStep()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, holds);
+        QFETCH(QString, told);
+        const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
+        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM table1");
+        const int questions = queryValue(fixture->databasePath(), count).toInt();
+        auto other = std::make_unique<OtherProgramStoring>(fixture->databasePath(), OtherProgramStoring::Holds(holds));
+        fixture->boxes.answer(forms::vbCancel);
+        pickAndMoveOn(w, QStringLiteral("C"));
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+
+        if (step == QLatin1String("Delete")) {
+            w.cmdPrevious_Click();
+            QCOMPARE(w.txtCall->text(), calls.at(0));
+            QCOMPARE(w.txtSnoop->text(), QStringLiteral("C"));
+            w.mnuUnlock_Click();
+            fixture->boxes.answer(forms::vbYes).answer(forms::vbOK);
+            w.cmdDelete_Click();
+            QCOMPARE(w.txtCall->text(), calls.at(0));
+            w.mnuLock_Click();
+        } else {
+            w.cmdAdd_Click();
+            auto& hub = forms::form<editing::frmBank>();
+            hub.List1->setListIndex(1);
+            hub.List1_Click();
+            fixture->boxes.answer(forms::vbOK);
+            hub.Command1_Click();
+        }
+        const QString box = fixture->boxes.shown().last().text;
+        QVERIFY2(box.startsWith(told) && box.contains(QStringLiteral("in use by another program")), qPrintable(box));
+        QCOMPARE(snoopOf(calls.at(0)), QString());
+
+        other->done();
+        w.cmdNext_Click();
+        w.mnuEnd_Click();
+        QCOMPARE(snoopOf(calls.at(0)), QStringLiteral("C"));
+        QCOMPARE(queryValue(fixture->databasePath(), count).toInt(), questions);
+        fixture->verifyNoBoxes();
+    }
+
     // "Save This Session" refused while the saved session is shown leaves
     // nothing for a later store: the program's end keeps the session's
     // board as it was saved, as the refusal said.
@@ -384,31 +446,23 @@ private slots:
         fixture->verifyNoBoxes();
     }
 
-    // Picks the bank never took are not dropped in silence when the window goes.
-    void closingWithPicksStillRefusedSaysSo()
-    {
-        auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
-        OtherProgramStoring other(fixture->databasePath());
-        fixture->boxes.answer(forms::vbCancel).answer(forms::vbOK);
-        pickAndMoveOn(w, QStringLiteral("A"));
-        w.cmdExit_Click();
-        QCOMPARE(fixture->boxes.shown().size(), 2);
-        QVERIFY(fixture->boxes.shown().last().text.startsWith(QStringLiteral("The changes on this window could not be saved.")));
-        fixture->verifyNoBoxes();
-    }
-
-    // File > End while another program still holds the bank and picks wait
-    // for it: the end offers Retry, as a move does. Retry tries again, and
-    // stores them once the other program lets go; Cancel ends without them,
+    // File > End, or Exit, while another program still holds the bank and
+    // picks wait for it: the end and the window going offer Retry, as a move
+    // does, rather than dropping them in silence. Retry tries again, and
+    // stores them once the other program lets go; Cancel goes without them,
     // and the box said they are not stored.
     void endWithPicksStillRefusedOffersRetry_data()
     {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<int>("answer");
-        QTest::newRow("retry until free") << int(forms::vbRetry);
-        QTest::newRow("cancel") << int(forms::vbCancel);
+        for (const char* way : {"File > End", "Exit"}) {
+            QTest::addRow("%s, retry until free", way) << way << int(forms::vbRetry);
+            QTest::addRow("%s, cancel", way) << way << int(forms::vbCancel);
+        }
     }
     void endWithPicksStillRefusedOffersRetry()
     {
+        QFETCH(QString, way);
         QFETCH(int, answer);
         const QStringList calls = fixture->callsOf(QStringLiteral("Fire Behavior"));
         auto& w = fixture->showChapter(QStringLiteral("Fire Behavior"));
@@ -430,10 +484,16 @@ private slots:
         for (int i = 0; i < (answer == forms::vbRetry ? 60 : 1); ++i)
             fixture->boxes.answer(answer);
         ending = true;
-        w.mnuEnd_Click();
+        if (way == QLatin1String("Exit"))
+            w.cmdExit_Click();
+        else
+            w.mnuEnd_Click();
         letGo = true;
         other.join();
-        QVERIFY(fixture->app.ended());
+        if (way == QLatin1String("Exit"))
+            QVERIFY(!forms::App::current().isLoaded<frmMain>());
+        else
+            QVERIFY(fixture->app.ended());
 
         const QList<forms::ShownBox> atTheEnd = fixture->boxes.shown().mid(1);
         QVERIFY(!atTheEnd.isEmpty());

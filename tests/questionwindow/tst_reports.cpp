@@ -1,4 +1,5 @@
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 
 #include "platform/print/Poppler.h"
@@ -17,6 +18,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using forms::form;
 using printing::frmPrint;
@@ -75,6 +78,8 @@ private slots:
     void emptySetIsToldAndNothingShown();
     void printingLeavesTheQuestionBeingEdited_data();
     void printingLeavesTheQuestionBeingEdited();
+    void quickReportCountsTheAnswerOnScreen_data();
+    void quickReportCountsTheAnswerOnScreen();
 };
 
 // Yes adds the notes to each entry, No leaves them out, Cancel prints
@@ -290,6 +295,58 @@ void tst_Reports::printingLeavesTheQuestionBeingEdited()
         QCOMPARE(w.Data1->recordset().absolutePosition(), 3);
     QVERIFY(w.cmdSave->isEnabled() && !w.cmdNext->isEnabled());
     QVERIFY(!previewLines().join(u' ').contains(QStringLiteral(" typed")));
+}
+
+// The answer given on the question still shown counts in the report: its
+// pick is stored in place before the picks are read, and the question stays
+// shown. A bank that will not take the pick refuses the report, told in the
+// words of every refused step, rather than leaving the answer out; the pick
+// still waits, and the next move stores it.
+void tst_Reports::quickReportCountsTheAnswerOnScreen_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("bank free") << false;
+    QTest::newRow("bank held") << true;
+}
+
+void tst_Reports::quickReportCountsTheAnswerOnScreen()
+{
+    QFETCH(bool, held);
+    executeSql(db(), QStringLiteral("UPDATE table1 SET Snoop = '' WHERE Chapter = '%1'").arg(hose));
+    frmMain& w = fixture->showChapter(hose);
+    const QString call = w.txtCall->text();
+    const QString question = w.txtQuestion->text();
+    const bool aIsRight = w.txtAnswer->text() == QLatin1String("A");
+    (aIsRight ? w.optB : w.optA)->click();
+    w.cmdAnswer->click();
+    QCOMPARE(w.txtIncorrect->text(), QStringLiteral("1"));
+    const QString picked = QStringLiteral("SELECT Snoop FROM table1 WHERE Call = %1").arg(call);
+
+    std::optional<testsupport::OtherProgramStoring> other;
+    if (held)
+        other.emplace(db());
+    fixture->boxes.answer(forms::vbNo);
+    if (held)
+        fixture->boxes.answer(forms::vbOK);
+    form<printing::frmPackage>().Command1_Click();
+    QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+    QCOMPARE(w.txtCall->text(), call);
+    if (held) {
+        QCOMPARE(fixture->boxes.shown().last().text,
+                 QStringLiteral("The quick report was not made: The database is in use by another program and cannot "
+                                "be changed now. The questions shown stay as they were."));
+        QVERIFY(!previewShown());
+        other.reset();
+        QCOMPARE(queryValue(db(), picked).toString(), QString());
+        w.cmdNext_Click();
+        QCOMPARE(queryValue(db(), picked).toString(), QString::fromLatin1(aIsRight ? "B" : "A"));
+        return;
+    }
+    QVERIFY(previewShown());
+    const QStringList lines = previewLines();
+    QVERIFY(lines.contains(QStringLiteral("1  Questions Were Answered Incorrectly.")));
+    QVERIFY2(lines.join(u' ').contains(QStringLiteral("1) ") + question.left(30)), qPrintable(lines.join(u'|')));
+    QCOMPARE(queryValue(db(), picked).toString(), QString::fromLatin1(aIsRight ? "B" : "A"));
 }
 
 QTEST_MAIN(tst_Reports)

@@ -227,6 +227,30 @@ private slots:
             QCOMPARE(it.key()->text(), it.value());
     }
 
+    // Save stores the text the user saw when pressing it: a word left
+    // behind for Save, whose one suggestion would replace it unasked as the
+    // press takes the focus, stays as typed, in the box and in the bank. A
+    // box left for another box still has its word corrected (above).
+    void saveStoresTheTextAsShown()
+    {
+        auto& w = shownHoseChapter(true);
+        const QString call = w.txtCall->text();
+        focus(w.txtQuestion);
+        typeAtEnd(w.txtQuestion, QStringLiteral(" EDITEDxyz"));
+        const QString shown = w.txtQuestion->text();
+        QVERIFY(shown.endsWith(QLatin1String(" EDITEDxyz")));
+        QVERIFY(w.cmdSave->isEnabled());
+        testsupport::SpellingAnswers answers;
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.txtQuestion->text(), shown);
+        QCOMPARE(queryValue(fixture->databasePath(), QStringLiteral("SELECT Question FROM table1 WHERE Call = %1").arg(call))
+                     .toString(),
+                 shown);
+        QCOMPARE(answers.unexpected, 0);
+        QVERIFY(!w.cmdSave->isEnabled() && w.cmdNext->isEnabled());
+    }
+
     // A new question's last answer left by a click into the correct-answer
     // box: the click and the letter typed next land in that box, whatever
     // the left word's suggestions.
