@@ -45,7 +45,7 @@ frmSkin::frmSkin()
     column->addLayout(row, 1);
 
     static const forms::ButtonDesign<Self> buttons[] = {
-        {&Self::Command1, "Command1", "E&xit", {}, &Self::Command1_Click},
+        {&Self::Command1, "Command1", "E&xit", {}, &Self::Command1_Click, "", "", forms::Cancel},
     };
     forms::buildButtons(*this, *front, buttons);
     Command1->setMinimumSize(110, 32);

@@ -5,6 +5,7 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowKey.h"
 #include "platform/forms/WindowKit.h"
 #include "platform/spell/Dictionary.h"
 #include "platform/thesaurus/ThesaurusControl.h"
@@ -67,6 +68,9 @@ frmThesaurus::frmThesaurus()
     TextBox->setFontName(tahoma);
 
     forms::setTabOrder(*this, {"TextBox", "cmdCheckword", "VSThesaurus1", "Command1"});
+    // The window has no button to leave by: Escape closes it as its close
+    // box does, writing nothing.
+    forms::windowKey(*this, {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
 }
 
 frmThesaurus::~frmThesaurus() = default;

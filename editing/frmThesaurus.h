@@ -21,7 +21,8 @@ namespace editing {
 // window's edit fields. The question window's toolbar opens it on the
 // selected word (through the clipboard) and names the field in txtClip;
 // "Replace" writes the word box over that field's selection and closes the
-// window. The window is modeless; its close box closes it without writing.
+// window. The window is modeless; its close box, and Escape, close it without
+// writing.
 class frmThesaurus : public forms::Form {
     Q_OBJECT
 public:

@@ -9,6 +9,14 @@ namespace {
 // Line breaks in printed text are a lone carriage return.
 const QString br = QStringLiteral("\r");
 
+// The Jeopardy test's answer line follows these words.
+const QString whatIs = QStringLiteral("What is ");
+
+int designAnswerLine(TermPrintout printout)
+{
+    return printout == TermPrintout::jeopardyTest ? 82 : 87;
+}
+
 void startPage(print::Composer& composer)
 {
     composer.writeLine(QStringLiteral(" "));
@@ -49,19 +57,25 @@ QString termPrintoutHeader(const PrintSettings& settings)
     return settings.hasOwnTitle() ? settings.headerTitle : QStringLiteral("Raze Verudev E/RE Drillmate Version 4.1");
 }
 
-QString termQuestionEntry(TermPrintout printout, int number, const TermRow& row)
+QString termQuestionEntry(TermPrintout printout, int number, const TermRow& row, int answerLine)
 {
     const QString n = QString::number(number) + QStringLiteral(") ");
+    const QString line(answerLine < 0 ? designAnswerLine(printout) : answerLine, u'_');
     switch (printout) {
     case TermPrintout::glossary:
         return row.term + QStringLiteral("  - ") + QStringLiteral(" ") + row.definition + br + br;
     case TermPrintout::writtenTest:
-        return n + row.term + QStringLiteral("  - ") + br + br + QString(87, u'_') + br + br;
+        return n + row.term + QStringLiteral("  - ") + br + br + line + br + br;
     case TermPrintout::jeopardyTest:
         break;
     }
-    return n + row.definition + QStringLiteral("  - ") + br + br + QStringLiteral("What is ") + QString(82, u'_') + br
-           + br;
+    return n + row.definition + QStringLiteral("  - ") + br + br + whatIs + line + br + br;
+}
+
+int termAnswerLine(print::Composer& composer, TermPrintout printout)
+{
+    const QString lead = printout == TermPrintout::jeopardyTest ? whatIs : QString();
+    return composer.fillCount(lead, u'_', designAnswerLine(printout));
 }
 
 QString termKeyEntry(TermPrintout printout, int number, const TermRow& row)
@@ -83,9 +97,10 @@ QStringList composeTermPrintout(print::Composer& composer, TermPrintout printout
     composer.startDocument();
     startPage(composer);
 
+    const int answerLine = termAnswerLine(composer, printout);
     int number = 0;
     for (const TermRow& row : rows) {
-        const QString entry = termQuestionEntry(printout, ++number, row);
+        const QString entry = termQuestionEntry(printout, ++number, row, answerLine);
         writeEntry(composer, entry, entry);
         passed(number);
     }

@@ -34,8 +34,13 @@ QString termPrintoutCaption(TermPrintout printout);
 QString termPrintoutHeader(const PrintSettings& settings);
 
 // The paragraph of a question, numbered from 1 (the glossary's entries carry
-// no number), and of an answer-key entry.
-QString termQuestionEntry(TermPrintout printout, int number, const TermRow& row);
+// no number), and of an answer-key entry. A test's question ends in a line to
+// write the answer on, `answerLine` underscores long; the design's length
+// when none is given.
+QString termQuestionEntry(TermPrintout printout, int number, const TermRow& row, int answerLine = -1);
+// The answer line of a test's questions: the design's length, or shorter
+// where the column of the composer's body font holds no more on one line.
+int termAnswerLine(print::Composer& composer, TermPrintout printout);
 QString termKeyEntry(TermPrintout printout, int number, const TermRow& row);
 
 // Composes the printout as a new document. The answer names the settings

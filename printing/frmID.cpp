@@ -109,7 +109,7 @@ frmID::frmID()
         {&W::cmdReset, "cmdReset", "Reset", {secondButton, edits + buttonHeight + 60, buttonWidth, buttonHeight},
          &W::cmdReset_Click},
         {&W::cmdOK, "cmdOK", "&OK", {listLeft, edits + 2 * (buttonHeight + 60), 2 * buttonWidth + 60, buttonHeight},
-         &W::cmdOK_Click},
+         &W::cmdOK_Click, "", "", forms::Cancel},
     };
     // clang-format on
     forms::buildButtons(*this, canvas, buttons);

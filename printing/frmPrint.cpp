@@ -49,12 +49,15 @@ frmPrint::frmPrint() : document_(std::make_unique<print::PrintControl>())
     fraPrint->setAutoFillBackground(true);
     fraPrint->setBackgroundRole(QPalette::Button);
     fraPrint->setMouseTracking(true);
+    // clang-format off
     static const forms::ButtonDesign<W, forms::FlatButton> buttons[] = {
         {&W::butSave, "butSave", "&Save", {120, 120, 1680, 480}, &W::butSave_Click, "Save as a saved test"},
         {&W::cmdOpen, "cmdOpen", "&Open", {1920, 120, 1680, 480}, &W::cmdOpen_Click, "Open a saved test"},
         {&W::cmdPrint, "cmdPrint", "&Print", {3720, 120, 1680, 480}, &W::cmdPrint_Click, "Print the document"},
-        {&W::cmdExit, "cmdExit", "E&xit", {5520, 120, 1680, 480}, &W::cmdExit_Click, "Leave the preview"},
+        {&W::cmdExit, "cmdExit", "E&xit", {5520, 120, 1680, 480}, &W::cmdExit_Click, "Leave the preview", "",
+         forms::Cancel},
     };
+    // clang-format on
     forms::buildButtons(*this, *fraPrint, buttons);
     for (forms::FlatButton* button : {butSave, cmdOpen, cmdPrint, cmdExit})
         button->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));

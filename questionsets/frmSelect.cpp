@@ -61,6 +61,7 @@ frmSelect::frmSelect()
     forms::setTabOrder(*this, {"List1", "List2", "cmdClear", "chkTitle", "txtTitle", "opt1", "opt2", "optAll",
                                "txtNum", "cmdCreate", "cmdExit"});
     // clang-format on
+    announcer = new forms::Announcer(*this);
 }
 
 frmSelect::~frmSelect() = default;
@@ -77,22 +78,23 @@ void frmSelect::designChapterLists(QWidget& canvas)
     };
     forms::buildButtons(*this, canvas, labels);
 
-    const struct {
+    struct Row {
         forms::ListBox* W::*member;
         const char* name;
         const char* accessibleName;
         forms::Twips place;
         void (W::*mouseDown)(int, int, int, int);
         void (W::*dragDrop)(const QString&);
-    } lists[] = {
-        {&W::List1, "List1", "Available Chapters", {240, 420, 3255, 2790}, &W::List1_MouseDown, &W::List1_DragDrop},
-        {&W::List2,
-         "List2",
-         "Chapters To Include In Random Test",
-         {3720, 420, 3255, 2790},
-         &W::List2_MouseDown,
-         &W::List2_DragDrop},
+        void (W::*keyPress)(int&);
     };
+    // clang-format off
+    const Row lists[] = {
+        {&W::List1, "List1", "Available Chapters", {240, 420, 3255, 2790}, &W::List1_MouseDown, &W::List1_DragDrop,
+         &W::List1_KeyPress},
+        {&W::List2, "List2", "Chapters To Include In Random Test", {3720, 420, 3255, 2790}, &W::List2_MouseDown,
+         &W::List2_DragDrop, &W::List2_KeyPress},
+    };
+    // clang-format on
     const QPixmap dragIcon = QPixmap::fromImage(art::chapterDragPicture());
     for (const auto& row : lists) {
         auto* list = new forms::ListBox(&canvas);
@@ -103,6 +105,7 @@ void frmSelect::designChapterLists(QWidget& canvas)
         list->setAcceptsEntryDrops(true);
         connect(list, &forms::ListBox::mouseDown, this, row.mouseDown);
         connect(list, &forms::ListBox::dragDrop, this, row.dragDrop);
+        connect(list, &forms::ListBox::keyPress, this, row.keyPress);
         this->*row.member = list;
     }
 

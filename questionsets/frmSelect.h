@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DataControl.h"
+#include "platform/forms/Announcer.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -25,7 +26,8 @@ class RuntimeError;
 namespace questionsets {
 
 // "Create A Random Test From Multiple Chapters": the user drags chapter
-// titles from the chapter list into the test's list (at most 24), picks a
+// titles from the chapter list into the test's list (at most 24), or moves
+// them there by Space or Enter, picks a
 // level, may give a title, types the number of questions and creates the
 // test, which replaces the question window's set with a random draw from
 // those chapters. The window keeps its choices while it is loaded, hidden or
@@ -66,12 +68,15 @@ public:
     forms::CommandButton* cmdExit; // "&Cancel", also the Escape key
 
     appearance::SkinBackground* fxBack; // the skin's picture behind every control
+    forms::Announcer* announcer;        // tells a chapter moved and the count
 
     // ---- Steps ----------------------------------------------------------------
     void List1_MouseDown(int button, int shift, int x, int y);
     void List2_MouseDown(int button, int shift, int x, int y);
     void List1_DragDrop(const QString& source);
     void List2_DragDrop(const QString& source);
+    void List1_KeyPress(int& keyAscii);
+    void List2_KeyPress(int& keyAscii);
     void cmdClear_Click();
     void chkTitle_Click();
     void txtNum_KeyPress(int& keyAscii);
@@ -98,8 +103,10 @@ private:
     // List1 := these titles.
     void showAvailable(const QStringList& titles);
     // Moves `from`'s current entry to the end of `to` when it is the dragged
-    // text; the count follows the chosen list.
+    // text; the count follows the chosen list, and the move is told.
     void moveCurrentEntry(forms::ListBox& from, forms::ListBox& to, const QString& source);
+    // A key on a list that moves its entry drops it where `drop` does.
+    void dragByKey(int& keyAscii, forms::ListBox& from, void (frmSelect::*drop)(const QString&));
     QStringList chosenChapters() const;
     // The number of questions: the number box, or asked for when it is
     // empty; none when the user cancelled or the number was refused.

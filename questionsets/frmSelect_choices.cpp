@@ -1,6 +1,7 @@
 // Choosing the test's chapters and title: titles are dragged between the two
-// lists (at most 24 chosen), "Clear Box" starts the choice again, the check
-// box opens and closes the title box, and Cancel leaves the window.
+// lists (at most 24 chosen), or moved by Space or Enter, "Clear Box" starts the
+// choice again, the check box opens and closes the title box, and Cancel
+// leaves the window.
 
 #include "questionsets/frmSelect.h"
 
@@ -13,6 +14,16 @@
 namespace questionsets {
 
 using forms::leaveOnError;
+
+namespace {
+
+// The keys that move the chapter they stand on: Enter and Space.
+bool movesEntry(int keyAscii)
+{
+    return keyAscii == 13 || keyAscii == ' ';
+}
+
+} // namespace
 
 // A press anywhere on a list drags it, whichever button; an empty list has
 // nothing to drag.
@@ -44,9 +55,32 @@ void frmSelect::List1_DragDrop(const QString& source)
     leaveOnError([&] { moveCurrentEntry(*List2, *List1, source); });
 }
 
+void frmSelect::List1_KeyPress(int& keyAscii)
+{
+    dragByKey(keyAscii, *List1, &frmSelect::List2_DragDrop);
+}
+
+void frmSelect::List2_KeyPress(int& keyAscii)
+{
+    dragByKey(keyAscii, *List2, &frmSelect::List1_DragDrop);
+}
+
+// Space or Enter on a chapter moves it to the other list as dragging it there
+// does, by the same rules: the entry the keys stand on is dragged. An empty
+// list has nothing to drag.
+void frmSelect::dragByKey(int& keyAscii, forms::ListBox& from, void (frmSelect::*drop)(const QString&))
+{
+    if (!movesEntry(keyAscii))
+        return;
+    keyAscii = 0;
+    if (from.selectKeyEntry() >= 0)
+        (this->*drop)(from.text());
+}
+
 // A drop moves the other list's current entry, known only by its text: a drop
 // of a list on itself moves nothing unless the other list's current entry
-// reads the same.
+// reads the same. Where the chapter went and the count are told, as the
+// screen shows them away from the focus.
 void frmSelect::moveCurrentEntry(forms::ListBox& from, forms::ListBox& to, const QString& source)
 {
     const QString entry = from.text();
@@ -55,6 +89,8 @@ void frmSelect::moveCurrentEntry(forms::ListBox& from, forms::ListBox& to, const
     to.addItem(entry);
     from.removeItem(from.listIndex());
     txtCount->setText(QString::number(List2->listCount()));
+    announcer->say(
+        QStringLiteral("%1 moved to %2. %3 %4.").arg(entry, to.accessibleName(), Label3->text(), txtCount->text()));
 }
 
 // The chapter list is read again: titles the chapter palette added or

@@ -26,7 +26,7 @@ constexpr int tw(int pixels)
 constexpr int canvasWidth = 1024;
 constexpr int canvasHeight = 636;
 
-// Enter presses the button that has the focus, as Space does.
+// The focused button wears the default's look: Enter presses it.
 constexpr unsigned pressable = forms::AutoDefault;
 constexpr unsigned pressableHidden = forms::AutoDefault | forms::Hidden;
 constexpr unsigned pressableOff = forms::AutoDefault | forms::Disabled;

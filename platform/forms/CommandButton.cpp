@@ -2,6 +2,7 @@
 
 #include "platform/forms/Captions.h"
 #include "platform/forms/KeyAscii.h"
+#include "platform/forms/WindowKey.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -22,17 +23,6 @@ void CommandButton::setCaption(const QString& caption)
     applyCaptionAccessibleName(*this, caption);
 }
 
-QShortcut* CommandButton::makeWindowKey(const QList<QKeySequence>& keys)
-{
-    // The shortcut belongs to the button, so it goes when the button goes,
-    // and is active anywhere in the button's window.
-    auto* shortcut = new QShortcut(this);
-    shortcut->setKeys(keys);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &CommandButton::pressFromKeyboard);
-    return shortcut;
-}
-
 void CommandButton::pressFromKeyboard()
 {
     if (isVisible() && isEnabled())
@@ -45,7 +35,8 @@ void CommandButton::setDefault(bool on)
     if (on == isDefault())
         return;
     if (on) {
-        defaultKey_ = makeWindowKey({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+        defaultKey_ = windowKey(*this, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                                [this] { pressFromKeyboard(); });
     } else {
         delete defaultKey_;
         defaultKey_ = nullptr;
@@ -57,11 +48,22 @@ void CommandButton::setCancel(bool on)
     if (on == isCancel())
         return;
     if (on) {
-        cancelKey_ = makeWindowKey({QKeySequence(Qt::Key_Escape)});
+        cancelKey_ = windowKey(*this, {QKeySequence(Qt::Key_Escape)}, [this] { pressFromKeyboard(); });
     } else {
         delete cancelKey_;
         cancelKey_ = nullptr;
     }
+}
+
+// Enter on the focused button presses it, not the window's default button:
+// the default takes Enter only where the focus is on no button.
+bool CommandButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isEnterKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -73,6 +75,10 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         emit keyPress(keyAscii);
         if (!alive || keyAscii == 0)
             return;
+    }
+    if (isEnterKey(*event)) {
+        pressFromKeyboard();
+        return;
     }
     QPushButton::keyPressEvent(event);
 }

@@ -9,8 +9,9 @@ class QShortcut;
 namespace forms {
 
 // A push button. click() is the button's click step: it runs when the user
-// presses the button, presses Enter in its window while it is the default
-// button, or Escape while it is the cancel button. (It hides
+// presses the button (Space or Enter while it has the focus), presses Enter
+// elsewhere in its window while it is the default button, or Escape while it
+// is the cancel button. (It hides
 // QAbstractButton::click(); tests press a button with QTest or
 // QAbstractButton::click().)
 class CommandButton : public QPushButton, public Appearance<CommandButton> {
@@ -32,10 +33,10 @@ signals:
     void keyPress(int& keyAscii);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QShortcut* makeWindowKey(const QList<QKeySequence>& keys);
     void pressFromKeyboard();
 
     QShortcut* defaultKey_ = nullptr;

@@ -2,10 +2,13 @@
 
 #include "platform/core/Errors.h"
 #include "platform/forms/Captions.h"
+#include "platform/forms/KeyAscii.h"
+#include "platform/forms/WindowKey.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QStyle>
 
@@ -18,6 +21,7 @@ FlatButton::FlatButton(QWidget* parent, const QString& caption) : Label(parent)
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setFocusFramedInside(true);
     setCaption(caption);
 }
 
@@ -31,6 +35,18 @@ void FlatButton::setCaption(const QString& caption)
     }
     if (const QKeySequence key = accessKeyOf(caption); !key.isEmpty())
         accessKeyId_ = grabShortcut(key, Qt::WindowShortcut);
+}
+
+void FlatButton::setCancel(bool on)
+{
+    if (on == isCancel())
+        return;
+    if (on) {
+        cancelKey_ = windowKey(*this, {QKeySequence(Qt::Key_Escape)}, [this] { emit click(); });
+    } else {
+        delete cancelKey_;
+        cancelKey_ = nullptr;
+    }
 }
 
 bool FlatButton::event(QEvent* event)
@@ -59,17 +75,10 @@ void FlatButton::paintEvent(QPaintEvent* /*event*/)
 
 void FlatButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            emit click();
-            return;
-        }
-        break;
-    default:
-        break;
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (space || isEnterKey(*event)) {
+        emit click();
+        return;
     }
     Label::keyPressEvent(event);
 }

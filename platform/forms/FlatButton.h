@@ -3,6 +3,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/MouseArgs.h"
 
+class QShortcut;
+
 namespace forms {
 
 // A flat label button: a caption that the window gives one of three looks
@@ -24,6 +26,11 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // Escape anywhere in its window clicks the button, as it does a cancel
+    // command button.
+    bool isCancel() const { return cancelKey_ != nullptr; }
+    void setCancel(bool on);
+
     int look() const { return look_; }
     void setLook(int look); // 380 for a value other than 0, 1 and 2
 
@@ -44,6 +51,7 @@ private:
     QString caption_;
     int look_ = Plain;
     int accessKeyId_ = 0;
+    QShortcut* cancelKey_ = nullptr;
 };
 
 } // namespace forms

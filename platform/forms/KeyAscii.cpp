@@ -27,6 +27,12 @@ int keyAsciiOf(const QKeyEvent& event)
     return text[0].unicode();
 }
 
+bool isEnterKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && held == Qt::NoModifier;
+}
+
 std::unique_ptr<QKeyEvent> replacementKeyEvent(const QKeyEvent& original, int keyAscii)
 {
     int key = Qt::Key_unknown;

@@ -12,6 +12,10 @@ namespace forms {
 // goes to the widget without a key-press step.
 int keyAsciiOf(const QKeyEvent& event);
 
+// Enter on the main keys or the keypad, with no Ctrl, Alt or Meta (those
+// keys are the window's): the key that presses a focused button.
+bool isEnterKey(const QKeyEvent& event);
+
 // A key event that types keyAscii instead of the original key, for a step
 // that replaced the key.
 std::unique_ptr<QKeyEvent> replacementKeyEvent(const QKeyEvent& original, int keyAscii);

@@ -3,11 +3,36 @@
 #include "platform/forms/Captions.h"
 #include "platform/forms/LabelAccessible.h"
 
+#include <QFocusFrame>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+
+// The dotted frame around a focused label, drawn on the room the style keeps
+// around a focused control, clear of the label's text. It follows the label
+// and lets the mouse through to whatever lies under it.
+class OutsideFocusFrame : public QFocusFrame {
+public:
+    explicit OutsideFocusFrame(Label& label) : QFocusFrame(label.parentWidget()), label_(label) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(label_.palette().color(label_.foregroundRole()), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    Label& label_;
+};
+
+} // namespace
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
 {
@@ -34,13 +59,26 @@ bool Label::isClickable() const
     return isSignalConnected(QMetaMethod::fromSignal(&Label::click));
 }
 
-void Label::paintEvent(QPaintEvent* event)
+Label::~Label()
 {
-    QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        drawFocusFrame(painter);
-    }
+    delete focusFrame_;
+}
+
+void Label::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    if (framedInside_)
+        return;
+    if (!focusFrame_)
+        focusFrame_ = new OutsideFocusFrame(*this);
+    focusFrame_->setWidget(this);
+}
+
+void Label::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    if (focusFrame_)
+        focusFrame_->setWidget(nullptr);
 }
 
 // A dotted frame in the colour of the text: it shows on whatever the label

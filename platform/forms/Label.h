@@ -3,6 +3,9 @@
 #include "platform/forms/Appearance.h"
 
 #include <QLabel>
+#include <QPointer>
+
+class QFocusFrame;
 
 namespace forms {
 
@@ -12,6 +15,7 @@ class Label : public QLabel, public Appearance<Label> {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr, const QString& caption = {});
+    ~Label() override;
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
@@ -27,11 +31,21 @@ signals:
 
 protected:
     // A label the window made a Tab stop shows where the focus is, as the
-    // window's buttons do; no other label ever has the focus.
-    void paintEvent(QPaintEvent* event) override;
+    // window's buttons do, with a dotted frame in its text's colour just
+    // outside it: its text starts at its very edge, and a frame inside would
+    // touch it. No other label ever has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // A button drawn as a label, its caption well inside its edges, draws
+    // the same frame inside itself instead.
+    void setFocusFramedInside(bool inside) { framedInside_ = inside; }
     void drawFocusFrame(QPainter& painter) const;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPointer<QFocusFrame> focusFrame_; // made at the first focus; a sibling, so it can lie outside
+    bool framedInside_ = false;
 };
 
 } // namespace forms

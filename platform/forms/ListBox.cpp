@@ -1,6 +1,7 @@
 #include "platform/forms/ListBox.h"
 
 #include "platform/core/Errors.h"
+#include "platform/forms/KeyAscii.h"
 #include "platform/forms/MouseArgs.h"
 #include "platform/forms/Qv3dLabel.h"
 #include "platform/forms/TextItemSizes.h"
@@ -9,6 +10,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -121,6 +123,13 @@ QString ListBox::text() const
     return index >= 0 ? item(index)->text() : QString();
 }
 
+int ListBox::selectKeyEntry()
+{
+    if (listIndex() < 0 && currentRow() >= 0)
+        setListIndex(currentRow());
+    return listIndex();
+}
+
 void ListBox::setSorted(bool sorted)
 {
     sorted_ = sorted;
@@ -188,6 +197,18 @@ void ListBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::StyleChange)
         sizes_->forget();
     QListWidget::changeEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (const int typed = keyAsciiOf(*event); typed != 0) {
+        int keyAscii = typed;
+        QPointer<ListBox> alive(this);
+        emit keyPress(keyAscii);
+        if (!alive || keyAscii == 0)
+            return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)

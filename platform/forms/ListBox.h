@@ -30,6 +30,10 @@ public:
     void setListIndex(int index); // throws 380 outside -1..listCount-1
     // The selected item's text, "" with no selection.
     QString text() const;
+    // The entry the keys stand on becomes the selected one: a list that took
+    // the focus by Tab shows an entry (and tells it to a screen reader)
+    // without selecting it. Its index; -1 where the keys stand on none.
+    int selectKeyEntry();
     // The row where the last added item went.
     int newIndex() const { return newIndex_; }
 
@@ -54,6 +58,9 @@ public:
 signals:
     void click();
     void dblClick();
+    // While the list has the focus, for a key that types a character (13
+    // Enter, 32 Space); keyAscii = 0 swallows the key.
+    void keyPress(int& keyAscii);
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt;
     // position in twips from the list's corner.
     void mouseDown(int button, int shift, int x, int y);
@@ -63,6 +70,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

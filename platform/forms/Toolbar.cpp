@@ -6,7 +6,7 @@
 
 namespace forms {
 
-Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
+Toolbar::Toolbar(QWidget* parent) : QToolBar(parent), keys_(new ToolbarKeys(*this))
 {
     setMovable(false);
     setFloatable(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/ToolButton.h"
+#include "platform/forms/ToolbarKeys.h"
 
 #include <QIcon>
 #include <QList>
@@ -11,7 +12,8 @@ namespace forms {
 // A window's toolbar. Buttons are addressed by key (without regard to letter
 // case, as lookups go; the key itself keeps its case) or by 1-based index; a
 // missing key throws 35601, an index outside the buttons 35600. Pressing a
-// button runs buttonClick with its key.
+// button runs buttonClick with its key. The keyboard reaches it through
+// ToolbarKeys (F6).
 class Toolbar : public QToolBar {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ public:
     bool hasButton(const QString& key) const;
     int buttonCount() const { return int(buttons_.size()); }
 
+    ToolbarKeys& keys() const { return *keys_; }
+
     // Releases the other buttons of a button group.
     void releaseGroup(int group, const ToolButton* except);
 
@@ -41,6 +45,7 @@ private:
     int indexOf(const ToolButton* button) const;
     ToolButton* append(const QString& key, ToolButton::Style style);
 
+    ToolbarKeys* keys_; // owned through Qt
     QList<QIcon> images_;
     QList<ToolButton*> buttons_;
     int nextGroup_ = 1;

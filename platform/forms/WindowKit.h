@@ -14,6 +14,7 @@
 #include "platform/data/DataControl.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
+#include "platform/forms/FlatButton.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
@@ -42,8 +43,8 @@ enum DesignState : unsigned {
     Disabled = 1u << 1,
     Checked = 1u << 2,     // menu items
     Locked = 1u << 3,      // text boxes
-    AutoDefault = 1u << 4, // buttons: Enter presses the button that has the focus
-    Default = 1u << 5,     // buttons: Enter anywhere in the window presses it
+    AutoDefault = 1u << 4, // buttons: drawn as the window's default while it has the focus
+    Default = 1u << 5,     // buttons: Enter presses it wherever the focus is on no other button
     Cancel = 1u << 6,      // buttons: Escape anywhere in the window presses it
 };
 
@@ -257,6 +258,8 @@ void buildButtons(W& window, QWidget& parent, const Rows& buttons)
         kit::dressButton(*button, row.name, row.place, row.toolTip, row.accessibleName, row.state);
         if constexpr (std::is_base_of_v<CommandButton, Control>)
             kit::dressCommandButton(*button, row.state);
+        if constexpr (std::is_base_of_v<FlatButton, Control>)
+            button->setCancel((row.state & Cancel) != 0);
         if (row.click)
             QObject::connect(button, &Control::click, &window, row.click);
         window.*row.member = button;

@@ -107,6 +107,29 @@ void Composer::measureEntry(const QString& text)
     fitNeed_ = need;
 }
 
+int Composer::fillCount(const QString& lead, QChar fill, int most)
+{
+    const auto fitsOneLine = [&](int count) {
+        LineSetter scratch(metrics_, setter_.width());
+        int lines = 0;
+        auto sink = [&](Line&&) { ++lines; };
+        scratch.add(lead + QString(count, fill), body_, sink);
+        return lines == 0;
+    };
+    // The most that fits, found by halving: a longer run never fits where
+    // a shorter one does not.
+    int low = 0;
+    int high = std::max(most, 0);
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fitsOneLine(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 bool Composer::writeMeasured(const QString& text, bool asLine)
 {
     // The measured lines are those writeLine gives; writeInline gives the

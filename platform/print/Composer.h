@@ -55,6 +55,11 @@ public:
     int fitLimit() const { return layout_.textBottom(); }
     int fitUsed() const;
 
+    // How many `fill` characters follow `lead` on one line of the column in
+    // the body style, at most `most`: a line to write on is drawn as long as
+    // the column allows, where a longer one would wrap into a stub.
+    int fillCount(const QString& lead, QChar fill, int most);
+
     void breakPage();
     void setPositionY(int twips);
 

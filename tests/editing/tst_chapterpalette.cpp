@@ -213,7 +213,7 @@ private slots:
     }
 
     // Enter moves on as Tab does, locked box or not; only a key typed into
-    // the open box offers "&Save".
+    // the open box offers "&Save", and Enter on "&Save" stores the title.
     void enterMovesOn()
     {
         frmQ& q = palette();
@@ -228,6 +228,9 @@ private slots:
         typeTitle(q, QStringLiteral("Pump"));
         QTest::keyClick(q.txtChapter->editor(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(q.cmdSave));
+        QTest::keyClick(q.cmdSave, Qt::Key_Return);
+        settle();
+        QVERIFY(storedList(db()).contains(QStringLiteral("Pump")));
     }
 
     // A double click opens the chapter as a chapter button does: set, count,

@@ -278,8 +278,9 @@ void tst_frmSearch::screenReaderHearsTheTermAndItsMeaning()
 }
 
 // The meaning, a Tab stop for a screen reader's sake, shows a sighted user
-// that the focus is on it, as the buttons around it do; leaving it takes the
-// frame away and shows the meaning as before.
+// that the focus is on it, as the buttons around it do: a frame around it,
+// clear of its text, which stays where it was, untouched; leaving it takes
+// the frame away and shows the meaning as before.
 void tst_frmSearch::theMeaningShowsWhereTheFocusIs()
 {
     frmSearch& w = openWith(QStringLiteral("Cat"), QString());
@@ -287,14 +288,18 @@ void tst_frmSearch::theMeaningShowsWhereTheFocusIs()
     w.Text1->setText(QStringLiteral("hose"));
     QVERIFY(!w.lblDef->caption().isEmpty());
     w.cmdGet->setFocus(Qt::TabFocusReason);
-    const QImage before = w.lblDef->grab().toImage();
+    QWidget* around = w.lblDef->parentWidget();
+    const QRect place = w.lblDef->geometry();
+    const QRect area = place.adjusted(-3, -3, 3, 3);
+    const QImage before = around->grab(area).toImage();
+    const QImage label = around->grab(place).toImage();
     QTest::keyClick(w.cmdGet, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.lblDef);
-    const QImage focused = w.lblDef->grab().toImage();
-    QVERIFY(focused != before);
+    QVERIFY(around->grab(area).toImage() != before);
+    QCOMPARE(around->grab(place).toImage(), label);
     QTest::keyClick(w.lblDef, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.cmdCancel);
-    QCOMPARE(w.lblDef->grab().toImage(), before);
+    QCOMPARE(around->grab(area).toImage(), before);
 }
 
 void tst_frmSearch::firstKeyIntoTheEmptyBoxIsLowerCase_data()

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 using namespace printing;
 
@@ -33,27 +34,47 @@ std::vector<TermRow> rowsOf(int count)
     return rows;
 }
 
-// The non-blank body lines of each page. A writing line wider than the page
-// wraps; its pieces are joined again.
+// The non-blank body lines of each page, each line to write on (a run of
+// underscores, as long as the column allows) shown as "___". A line that
+// wrapped shows as two.
 QList<QStringList> pageLines(const print::Composer& composer)
 {
-    static const QRegularExpression underscores(QStringLiteral("^_+$"));
+    static const QRegularExpression underscores(QStringLiteral("_+"));
     QList<QStringList> pages;
     for (const print::Page& page : composer.document().pages) {
         QStringList lines;
         for (const QString& line : printtest::bodyLines(page, composer.layout())) {
-            const QString text = line.trimmed();
-            if (text.isEmpty())
-                continue;
-            if (underscores.match(text).hasMatch() && !lines.isEmpty()
-                && (lines.last().endsWith(u'_') || lines.last() == QLatin1String("What is")))
-                lines.last() += (lines.last().endsWith(u'_') ? QString() : QStringLiteral(" ")) + text;
-            else
-                lines << text;
+            QString text = line.trimmed();
+            if (!text.isEmpty())
+                lines << text.replace(underscores, QStringLiteral("___"));
         }
         pages << lines;
     }
     return pages;
+}
+
+// The body lines of the first page that hold a line to write on: their
+// text and where their last run ends.
+struct PrintedLine {
+    QString text;
+    int right = 0;
+};
+QList<PrintedLine> answerLines(const print::Composer& composer)
+{
+    std::map<int, PrintedLine> byTop;
+    for (const print::TextRun& run : composer.document().pages.front().runs) {
+        if (run.top < composer.layout().textTop() || run.top >= composer.layout().textBottom())
+            continue;
+        PrintedLine& line = byTop[run.top];
+        line.text += run.text;
+        line.right = std::max(line.right, run.x + run.width);
+    }
+    QList<PrintedLine> lines;
+    for (const auto& [top, line] : byTop) {
+        if (line.text.contains(u'_'))
+            lines << line;
+    }
+    return lines;
 }
 
 } // namespace
@@ -74,6 +95,8 @@ private slots:
     void progressFollowsEachPass();
     void aBrokenPageBeginsWithTwoBlankParagraphs();
     void settingsThatAreNoNumbersAreNamed();
+    void answerLinesFitTheirColumn_data();
+    void answerLinesFitTheirColumn();
 };
 
 // Each entry exactly, blanks and breaks included.
@@ -146,13 +169,13 @@ void TermPrintoutsTest::testsPutTheKeyOnAPageOfItsOwn_data()
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("key");
     QTest::newRow("written") << TermPrintout::writtenTest
-                             << QStringList{"1) Term 1  -", line87, "2) Term 2  -", line87, "3) Term 3  -", line87}
+                             << QStringList{"1) Term 1  -", "___", "2) Term 2  -", "___", "3) Term 3  -", "___"}
                              << QStringList{"1)     Definition of term 1", "2)     Definition of term 2",
                                             "3)     Definition of term 3"};
     QTest::newRow("jeopardy") << TermPrintout::jeopardyTest
-                              << QStringList{"1) Definition of term 1  -", "What is " + line82,
-                                             "2) Definition of term 2  -", "What is " + line82,
-                                             "3) Definition of term 3  -", "What is " + line82}
+                              << QStringList{"1) Definition of term 1  -", "What is ___",
+                                             "2) Definition of term 2  -", "What is ___",
+                                             "3) Definition of term 3  -", "What is ___"}
                               << QStringList{"1)     Term 1", "2)     Term 2", "3)     Term 3"};
 }
 
@@ -222,7 +245,7 @@ void TermPrintoutsTest::aBrokenPageBeginsWithTwoBlankParagraphs()
         if (page.value(0).contains(QStringLiteral("Definition of")))
             break; // the key
         QCOMPARE(page.size() % 2, 0);
-        QCOMPARE(page.value(page.size() - 1), line87);
+        QCOMPARE(page.value(page.size() - 1), QStringLiteral("___"));
     }
 }
 
@@ -234,6 +257,55 @@ void TermPrintoutsTest::settingsThatAreNoNumbersAreNamed()
     const QStringList replaced = composeTermPrintout(composer, TermPrintout::glossary, {nozzle}, settings);
     QCOMPARE(replaced, QStringList{QStringLiteral("font size")});
     QCOMPARE(pageLines(composer).value(0).size(), 1);
+}
+
+void TermPrintoutsTest::answerLinesFitTheirColumn_data()
+{
+    QTest::addColumn<TermPrintout>("printout");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("designLength");
+    for (const TermPrintout printout : {TermPrintout::writtenTest, TermPrintout::jeopardyTest}) {
+        const char* name = printout == TermPrintout::writtenTest ? "written" : "jeopardy";
+        QTest::addRow("%s, small print", name) << printout << "8" << true;
+        QTest::addRow("%s, the settings' own size", name) << printout << "12" << false;
+        QTest::addRow("%s, large print", name) << printout << "20" << false;
+    }
+}
+
+// A line to write on is one line, "What is " and all, as long as the column
+// allows and never longer than the design's: a longer one wrapped into a
+// stub, the Jeopardy test's "What is" alone above it.
+void TermPrintoutsTest::answerLinesFitTheirColumn()
+{
+    QFETCH(TermPrintout, printout);
+    QFETCH(QString, size);
+    QFETCH(bool, designLength);
+    PrintSettings settings;
+    settings.size = size;
+    print::Composer composer;
+    composeTermPrintout(composer, printout, rowsOf(2), settings);
+    const QList<PrintedLine> lines = answerLines(composer);
+    QCOMPARE(lines.size(), 2);
+    const int columnRight = composer.layout().textLeft() + composer.layout().columnWidth(1);
+    const QString lead = printout == TermPrintout::jeopardyTest ? QStringLiteral("What is ") : QString();
+    const int design = printout == TermPrintout::jeopardyTest ? 82 : 87;
+    for (const PrintedLine& line : lines) {
+        const QString text = line.text.trimmed();
+        QVERIFY2(text.startsWith(lead + u'_'), qPrintable(text));
+        const int underscores = int(text.size() - lead.size());
+        QCOMPARE(text, lead + QString(underscores, u'_'));
+        QVERIFY2(line.right <= columnRight, qPrintable(QString::number(line.right - columnRight)));
+        if (designLength) {
+            QCOMPARE(underscores, design);
+        } else {
+            QVERIFY(underscores < design);
+            // Not much shorter than the column: about one more would not fit.
+            const double one = double(line.right - composer.layout().textLeft()) / text.size();
+            QVERIFY(line.right + 2 * one > columnRight);
+        }
+    }
+    for (const QString& line : pageLines(composer).value(0))
+        QVERIFY2(line != QLatin1String("___") || lead.isEmpty(), qPrintable(line));
 }
 
 QTEST_MAIN(TermPrintoutsTest)

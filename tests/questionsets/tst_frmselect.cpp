@@ -6,6 +6,7 @@
 
 #include "appearance/SkinBackground.h"
 #include "contents/frmContents.h"
+#include "platform/forms/Announcer.h"
 #include "platform/forms/Qv3dLabel.h"
 #include "questionsets/SetLoading.h"
 #include "questionsets/frmSelect.h"
@@ -78,6 +79,23 @@ void drag(ListBox* from, ListBox* to, const QString& title)
     QVERIFY2(row >= 0, qPrintable(title));
     from->setListIndex(row);
     QVERIFY(dropOn(to, title));
+}
+
+// The list takes the keys as a Tab brings them: the entry at `row` shown
+// where the keys stand, nothing selected.
+void keysOn(ListBox* list, int row)
+{
+    list->setFocus(Qt::TabFocusReason);
+    list->clearSelection();
+    list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+}
+
+QStringList toldBy(QSignalSpy& told)
+{
+    QStringList texts;
+    for (const QList<QVariant>& one : told)
+        texts << one.at(0).toString();
+    return texts;
 }
 
 using Row = testsupport::SetRow;
@@ -317,6 +335,90 @@ private slots:
         drag(s.List2, s.List1, titles.at(3));
         drag(s.List1, s.List2, titles.at(24));
         QCOMPARE(s.txtCount->text(), QStringLiteral("24"));
+    }
+
+    // Space or Enter on a chapter moves it to the other list as a drag does,
+    // the entry the keys stand on; the move and the count are told, since
+    // the keys stay on the list the chapter left.
+    void keysMoveTheChapterTheyStandOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keysMoveTheChapterTheyStandOn()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        frmSelect& s = openSelect();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        // What the window tells a screen reader, heard at once.
+        s.announcer->setSettleTime(std::chrono::milliseconds(0));
+        auto told = std::make_unique<QSignalSpy>(s.announcer, &forms::Announcer::told);
+        const int available = s.List1->listCount();
+        const int at = rowOf(s.List1, vent);
+        keysOn(s.List1, at);
+        QTest::keyClick(s.List1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entries(s.List2), QStringList{vent});
+        QCOMPARE(s.txtCount->text(), QStringLiteral("1"));
+        QCOMPARE(s.List1->listCount(), available - 1);
+        QCOMPARE(rowOf(s.List1, vent), -1);
+        QTRY_COMPARE(toldBy(*told),
+                     QStringList{QStringLiteral("Ventilation moved to Chapters To Include In Random Test. "
+                                                "Chapter Count 1.")});
+
+        // The keys stand on the chapter that took its place, and move it next.
+        const QString next = s.List1->list(s.List1->currentRow());
+        QTest::keyClick(s.List1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entries(s.List2), (QStringList{vent, next}));
+        QCOMPARE(s.txtCount->text(), QStringLiteral("2"));
+        QTRY_COMPARE(toldBy(*told).size(), 2);
+
+        // And back again from the test's list.
+        keysOn(s.List2, 0);
+        QTest::keyClick(s.List2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entries(s.List2), QStringList{next});
+        QCOMPARE(s.txtCount->text(), QStringLiteral("1"));
+        QCOMPARE(s.List1->list(s.List1->listCount() - 1), vent);
+        QTRY_COMPARE(toldBy(*told).last(),
+                     QStringLiteral("Ventilation moved to Available Chapters. Chapter Count 1."));
+        fixture->verifyNoBoxes();
+    }
+
+    // By keys as by dragging, 24 chapters at most; an empty list moves
+    // nothing, and other keys still go to the list.
+    void keysKeepTheLimitOf24()
+    {
+        frmSelect& s = openSelect();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        const QStringList titles = table4();
+        QVERIFY(titles.size() > 24);
+        keysOn(s.List1, 0);
+        for (int i = 0; i < 24; ++i)
+            QTest::keyClick(s.List1, Qt::Key_Space);
+        QCOMPARE(entries(s.List2), titles.mid(0, 24));
+        QCOMPARE(s.txtCount->text(), QStringLiteral("24"));
+        fixture->verifyNoBoxes();
+
+        fixture->boxes.answer(forms::vbOK);
+        QTest::keyClick(s.List1, Qt::Key_Return);
+        fixture->verifyNoBoxes();
+        verifyBox(0, limitText, forms::vbExclamation, speaks);
+        QCOMPARE(s.txtCount->text(), QStringLiteral("24"));
+        QCOMPARE(entries(s.List1), titles.mid(24));
+
+        // The test's list emptied by keys, then nothing left to move.
+        keysOn(s.List2, 0);
+        for (int i = 0; i < 25; ++i)
+            QTest::keyClick(s.List2, Qt::Key_Space);
+        QCOMPARE(s.List2->listCount(), 0);
+        QCOMPARE(s.txtCount->text(), QStringLiteral("0"));
+        QCOMPARE(s.List1->listCount(), titles.size());
+        QTest::keyClick(s.List1, Qt::Key_Home);
+        QCOMPARE(s.List1->currentRow(), 0);
+        fixture->verifyNoBoxes();
     }
 
     // "Clear Box" empties the choice and reads the chapter list again.

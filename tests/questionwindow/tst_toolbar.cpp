@@ -1,5 +1,6 @@
 // The question window's toolbar: every key does its step, pressed with the
-// mouse and pressed through the accessible name a screen reader offers.
+// mouse, pressed through the accessible name a screen reader offers, and
+// reached and pressed from the keyboard.
 
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
@@ -33,7 +34,7 @@ using questionwindow::frmMain;
 
 namespace {
 
-enum class Press { Mouse, Accessible };
+enum class Press { Mouse, Accessible, Keys };
 
 } // namespace
 
@@ -201,6 +202,21 @@ bool pressAccessibly(frmMain& w, const QString& key)
     return false;
 }
 
+// F6 into the toolbar, Right until the keys stand on the button, Enter: the
+// keys go back to where they came from and the button is pressed.
+bool pressByKeys(frmMain& w, const QString& key)
+{
+    QWidget* origin = QApplication::focusWidget();
+    QTest::keyClick(origin ? origin : static_cast<QWidget*>(&w), Qt::Key_F6);
+    QToolButton* wanted = buttonWidget(w, key);
+    for (int i = 0; i < w.tbToolBar->buttonCount() && QApplication::focusWidget() != wanted; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    if (QApplication::focusWidget() != wanted)
+        return false;
+    QTest::keyClick(wanted, Qt::Key_Return);
+    return true;
+}
+
 } // namespace
 
 class tst_Toolbar : public QObject {
@@ -220,6 +236,7 @@ private slots:
             const char* key = keyCases().at(row).key;
             QTest::addRow("%s, mouse", key) << row << Press::Mouse;
             QTest::addRow("%s, accessible", key) << row << Press::Accessible;
+            QTest::addRow("%s, keys", key) << row << Press::Keys;
         }
     }
     void eachKeyDoesItsStep()
@@ -238,11 +255,44 @@ private slots:
             QToolButton* button = buttonWidget(w, key);
             QVERIFY2(button && button->isVisible(), c.key);
             QTest::mouseClick(button, Qt::LeftButton);
-        } else {
+        } else if (press == Press::Accessible) {
             QVERIFY2(pressAccessibly(w, key), c.key);
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY2(pressByKeys(w, key), c.key);
         }
         fixture->verifyNoBoxes();
         c.verify(*fixture, w);
+    }
+
+    // The toolbar stays out of the window's Tab order, before and after the
+    // keys visit it; Escape takes them back to where they were.
+    void theToolbarIsNoTabStop()
+    {
+        frmMain& w = fixture->showChapter(testsupport::sample::hose);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto tour = [&] {
+            QList<QWidget*> stops;
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                stops << QApplication::focusWidget();
+            }
+            return stops;
+        };
+        w.cmdNext->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> before = tour();
+        for (QWidget* stop : before)
+            QVERIFY(stop && stop->parentWidget() != w.tbToolBar);
+
+        w.cmdNext->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.cmdNext, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), buttonWidget(w, QStringLiteral("New")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), buttonWidget(w, QStringLiteral("Open")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.cmdNext);
+        QCOMPARE(tour(), before);
     }
 
     // The formatting keys stay hidden; pressed by code they style a focused

@@ -267,6 +267,16 @@ bool ScreenReader::focusWindow(const QString& title) const
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }
 
+bool ScreenReader::windowShown(const QString& title) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment_);
+    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name",
+                                              QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+    // xdotool finds nothing with exit code 1.
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
 // The lines of Orca's log that `wanted` keeps, in order.
 QStringList ScreenReader::logLines(const std::function<bool(const QByteArray&)>& wanted) const
 {

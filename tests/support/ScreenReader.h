@@ -40,6 +40,8 @@ public:
     // What a window manager does when a box in front of a window closes:
     // the visible window of this title takes the keys again.
     bool focusWindow(const QString& title) const;
+    // Whether a window of this title is on the screen.
+    bool windowShown(const QString& title) const;
 
     // Everything spoken so far, one utterance a line, in order; a text read
     // by the screen reader's say-all, one utterance for each line of it.

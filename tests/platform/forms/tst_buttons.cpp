@@ -53,6 +53,8 @@ private slots:
     void checkBoxUserClickToggles();
     void checkBoxRefusesOtherValues();
     void defaultAndCancelButtonsTakeEnterAndEscape();
+    void focusedButtonTakesEnterAndTheDefaultStays_data();
+    void focusedButtonTakesEnterAndTheDefaultStays();
     void hiddenDefaultButtonDoesNothing();
     void buttonKeyPressCanSwallow();
 };
@@ -257,6 +259,60 @@ void ButtonsTest::defaultAndCancelButtonsTakeEnterAndEscape()
     ok->setDefault(false);
     QTest::keyClick(box->editor(), Qt::Key_Return);
     QCOMPARE(okClicks.count(), 1);
+}
+
+// Enter presses the button the focus is on, as Space does, and never the
+// default button behind it; elsewhere in the window the default takes Enter
+// as before. Enter with Ctrl or Alt is the window's, not the button's.
+void ButtonsTest::focusedButtonTakesEnterAndTheDefaultStays_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focused"); // "save", "create" (the default) or "box"
+    QTest::addColumn<int>("savePresses");
+    QTest::addColumn<int>("createPresses");
+    QTest::newRow("return on a button") << int(Qt::Key_Return) << 0 << "save" << 1 << 0;
+    QTest::newRow("keypad enter on a button") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "save" << 1 << 0;
+    QTest::newRow("space on a button") << int(Qt::Key_Space) << 0 << "save" << 1 << 0;
+    QTest::newRow("return on the default") << int(Qt::Key_Return) << 0 << "create" << 0 << 1;
+    QTest::newRow("return in a box") << int(Qt::Key_Return) << 0 << "box" << 0 << 1;
+    QTest::newRow("ctrl+return on a button") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "save" << 0 << 0;
+}
+
+void ButtonsTest::focusedButtonTakesEnterAndTheDefaultStays()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focused);
+    QFETCH(int, savePresses);
+    QFETCH(int, createPresses);
+    QWidget widget;
+    auto* box = new TextBox(&widget);
+    auto* save = new CommandButton(&widget, QStringLiteral("&Save"));
+    auto* create = new CommandButton(&widget, QStringLiteral("Create &Test"));
+    save->move(0, 40);
+    create->move(100, 40);
+    create->setDefault(true);
+    widget.show();
+    widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    QSignalSpy saves(save, &CommandButton::click);
+    QSignalSpy creates(create, &CommandButton::click);
+
+    QWidget* target = focused == QLatin1String("save") ? static_cast<QWidget*>(save)
+                      : focused == QLatin1String("create") ? static_cast<QWidget*>(create)
+                                                            : box->editor();
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(saves.count(), savePresses);
+    QCOMPARE(creates.count(), createPresses);
+
+    // The default stays the default: from the box, Enter presses it.
+    QVERIFY(create->isDefault());
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box->editor(), Qt::Key_Return);
+    QCOMPARE(saves.count(), savePresses);
+    QCOMPARE(creates.count(), createPresses + 1);
 }
 
 void ButtonsTest::hiddenDefaultButtonDoesNothing()
