@@ -6,7 +6,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,6 +62,9 @@ constexpr std::chrono::milliseconds longestPause{4000};
 // A screen reader that has asked nothing for this long has read all it was
 // sent; it asks as it reads each item.
 constexpr std::chrono::milliseconds readerQuiet{200};
+// A long step's progress notice holds the step no longer than this while the
+// screen reader reads it.
+constexpr std::chrono::milliseconds progressReadingMax{1500};
 // Whatever the news does, a step's words wait no longer than this.
 constexpr std::chrono::milliseconds longestWait{8000};
 // How often a tell held by a box in front looks whether it has gone.
@@ -314,11 +320,25 @@ void Announcer::tell()
     showNotice(text);
 }
 
+// The step goes on at once and answers the screen reader only between its
+// blocks of work, while the screen reader reads a notice only by asking about
+// it: the notice would be read when the step is over. So the step lets the
+// screen reader ask until it has stopped, for a short while at most.
 void Announcer::tellProgress(const QString& text)
 {
     if (text.isEmpty() || !window_.isVisible() || boxInFront())
         return;
     showNotice(text);
+    if (!QAccessible::isActive())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < progressReadingMax.count()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        if (waited.elapsed() >= readerQuiet.count() && news::sinceAsked() >= readerQuiet)
+            return;
+        QThread::msleep(5);
+    }
 }
 
 void Announcer::showNotice(const QString& text)

@@ -577,6 +577,68 @@ private slots:
         QVERIFY2(plain(*lastQuestion).contains(plain(shown->text)), qPrintable(after.join(" | ")));
         QVERIFY2(heardAfter <= 15000, qPrintable(QStringLiteral("the last card was heard %1 ms after the last key").arg(heardAfter)));
     }
+
+    // The first keyword search of a large bank builds its index for
+    // seconds: the candidate hears how far it has got while it builds, not
+    // every step at once when it is over, and then the questions found.
+    void aBlindCandidateHearsALongSearchAsItGoes()
+    {
+        ScreenReader reader;
+        if (!reader.unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
+        orca = &reader;
+
+        testsupport::ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(folder.addProgram());
+        testsupport::executeSql(folder.databasePath(),
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                                "INSERT INTO table1 (Call, QNUM, Chapter, FF, Question, Memo) "
+                                "SELECT 20000 + i, i, 'Grown', '1', 'Grown question ' || i || '?', "
+                                "CASE WHEN i % 997 = 0 THEN 'a Nozzle note ' || i END FROM n");
+        QProcess program;
+        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
+        auto end = qScopeGuard([&] { stopProgram(reader, program); });
+
+        openFireBehavior();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(openMenu("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressAndHear("Return", "Enter Keyword To Search Question Banks"),
+                 qPrintable(saidSinceKey().join(" | ")));
+        reader.waitForQuiet(1500, 30);
+        for (const char* key : {"n", "o", "z", "z", "l", "e"})
+            QVERIFY(reader.press(key));
+        reader.waitForQuiet(1500, 30);
+
+        mark = int(reader.spoken().size());
+        QVERIFY(reader.press("Return"));
+        QElapsedTimer sinceReturn;
+        sinceReturn.start();
+        QList<qint64> steps; // when each was heard
+        qint64 found = -1;
+        for (int from = mark; found < 0 && sinceReturn.elapsed() < 120000; QThread::msleep(20)) {
+            const QStringList said = reader.spoken();
+            for (; from < said.size(); ++from) {
+                const QString one = plain(said.at(from));
+                if (one.contains(QLatin1String("preparingthekeywordsearch")))
+                    steps.append(sinceReturn.elapsed());
+                else if (one.contains(QLatin1String("keywordsearch")) && one.contains(QLatin1String("questions")))
+                    found = sinceReturn.elapsed();
+            }
+        }
+        const QString heard = saidSinceKey().join(" | ");
+        QStringList when;
+        for (qint64 at : steps)
+            when.append(QString::number(at));
+        qInfo().noquote() << QStringLiteral("The steps heard %1 ms after Return, the questions found %2 ms")
+                                 .arg(when.join(", "))
+                                 .arg(found);
+        QVERIFY2(found >= 0, qPrintable(heard));
+        QVERIFY2(steps.size() >= 2 && steps.size() <= 3, qPrintable(heard));
+        // Heard while the index is built, long before it is done.
+        QVERIFY2(found - steps.first() >= 1500, qPrintable(heard));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ScreenReader)
