@@ -16,9 +16,12 @@ void frmMain::tellEditLock()
     announcer->say(Status->panel(markers::chapterPanel)->text());
 }
 
+// The edit holds the window whatever the next keys do: its words outlast a
+// later step's, as a word typed fast opens the spelling menu before they
+// were told.
 void frmMain::tellEditBegins()
 {
-    announcer->say(QStringLiteral("Editing. First, Back, Next, Last, Exit, New and Delete are off until Save."));
+    announcer->sayLasting(QStringLiteral("Editing. First, Back, Next, Last, Exit, New and Delete are off until Save."));
 }
 
 // Told once the step is over, from what it left on screen: a step that

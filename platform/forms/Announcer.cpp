@@ -144,7 +144,7 @@ void Announcer::wordsOfThisStep()
     wordsStep_ = step_;
     if (pending_.empty())
         return;
-    pending_.clear();
+    std::erase_if(pending_, [](const Part& part) { return !part.lasting; });
     // The bound on the wait is the newer step's own.
     if (waiting_.isValid())
         waiting_.start();
@@ -162,6 +162,15 @@ void Announcer::say(const QString& text)
         return;
     wordsOfThisStep();
     pending_.push_back({QString(), text, {}});
+    tellWhenDone();
+}
+
+void Announcer::sayLasting(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    wordsOfThisStep();
+    pending_.push_back({QString(), text, {}, true});
     tellWhenDone();
 }
 

@@ -66,6 +66,10 @@ public:
     // Adds to what is told when the current step is over; empty text adds
     // nothing. The words of an earlier step not yet told are dropped.
     void say(const QString& text);
+    // The same for words of a state the window enters and keeps whatever the
+    // next keys do (an edit holding it until Save): a later step's words are
+    // added after them rather than dropping them.
+    void sayLasting(const QString& text);
     // Adds words worked out when the step is over, from what the window shows
     // by then (a step may still change it after asking); a later call with
     // the same key in the same step replaces the earlier one where it stood.
@@ -110,6 +114,7 @@ private:
         QString key; // empty for words given as they are
         QString text;
         std::function<QString()> words;
+        bool lasting = false; // kept when a later step says something
     };
 
     struct Told {

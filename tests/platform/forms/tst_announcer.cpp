@@ -175,6 +175,28 @@ private slots:
         QCOMPARE(notices(w.window), QStringList{QStringLiteral("Correct. Question 5")});
     }
 
+    // Words of a state the window entered (an edit holding it until Save)
+    // outlast a later step's words, which are told after them, while words
+    // of the same earlier step that are not lasting give way as ever.
+    void lastingWordsOutlastALaterStep()
+    {
+        StepWindow w(400ms);
+        int step = 0;
+        w.onNext([&] {
+            if (++step == 1) {
+                w.announcer.say(QStringLiteral("Question 1"));
+                w.announcer.sayLasting(QStringLiteral("Editing."));
+            } else {
+                w.announcer.say(QStringLiteral("Suggestions menu."));
+            }
+        });
+        w.window.show();
+        w.next->setFocus();
+        QTest::keyClick(w.next, Qt::Key_Space);
+        QTest::keyClick(w.next, Qt::Key_Space);
+        QTRY_COMPARE(toldTexts(w.told), QStringList{QStringLiteral("Editing. Suggestions menu.")});
+    }
+
     // A box the step opens is part of the step: what the step says before
     // and after the box is one announcement, whatever keys the box took.
     void aBoxInFrontIsPartOfItsStep()
