@@ -41,8 +41,7 @@
 // commands, side by side (DRILLBOOK_SWEEP_STATES names the states a run
 // takes, e.g. "pick,kept"; DRILLBOOK_SWEEP_PART the part, e.g. "2/3"; none
 // set: every row). Rows that fail today for a fault mended apart from the
-// sweep are listed with the check they fail and the fault (knownFault, and
-// pickUntoldOnReplacedSession for the replaced session).
+// sweep are listed with the check they fail and the fault (knownFault).
 
 #include "support/AnotherCopy.h"
 #include "support/FileQuery.h"
@@ -820,51 +819,6 @@ const char* const resultsWithoutUser =
     "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
     "nothing";
 
-const char* const pickUntold =
-    "A pick waiting on a loaded session that another copy of the program saved over since is given up untold: the "
-    "window moves on to an empty question and no box says the pick was not stored";
-
-// The commands after which, given on a session another copy replaced, the
-// pick waiting is given up untold (pickUntold).
-const QStringList& pickUntoldOnReplacedSession()
-{
-    static const QStringList commands = {
-        "Clear Elephant Mode Memory",
-        "Clear Elephant Mode Memory, drill marks made",
-        "Clear Memory",
-        "Clear Snoop",
-        "Contents: a chapter button",
-        "Create Random Test From Current Chapter",
-        "Create Random Test From Entire Test Bank",
-        "Delete",
-        "Display All Incorrectly Answered Questions",
-        "Display Incorrectly Answered Questions - By Chapter",
-        "Display Level 1 Questions Only",
-        "Display Level 2 Questions Only",
-        "Drill Questions Saved In Elephant Mode",
-        "Exit",
-        "Last",
-        "Multiple Chapters: Create",
-        "New",
-        "Next",
-        "Next, a pick made",
-        "Pick C and Next",
-        "Previous",
-        "Randomize Questions",
-        "Re-Label Chapter Title",
-        "Reset Chapter",
-        "Reset Database",
-        "Reset To Display Both Levels",
-        "Search For A Specific Chapter Question Number",
-        "Search For A Specific Database Question Number",
-        "Search Questions For Keywords",
-        "Spell Check",
-        "Toolbar Find",
-        "Toolbar New",
-    };
-    return commands;
-}
-
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
     struct Rows {
@@ -1038,13 +992,16 @@ class tst_HeldBank : public QObject {
         return w;
     }
 
-    // Next, then File > End, with every box dismissed.
-    static void nextAndEnd(QuestionWindowFixture& f, const QPointer<frmMain>& w)
+    // Next, then File > End, with every box dismissed: the boxes they
+    // showed. The record of boxes shown starts afresh with them, so a
+    // command's own boxes are to be taken before.
+    static QList<forms::ShownBox> nextAndEnd(QuestionWindowFixture& f, const QPointer<frmMain>& w)
     {
         answerAny(f.boxes, {});
         if (w)
             run([&] { press(*w->cmdNext); });
         run([&] { f.app.end(); });
+        return f.boxes.shown();
     }
 
     // The program's loop runs, as it does after every command: windows a
@@ -1403,8 +1360,8 @@ private slots:
         const qsizetype shown = f.boxes.shown().size();
         const QString bareError = run([&] { c.give(f, w); });
         settle();
-        nextAndEnd(f, window);
-        const QList<forms::ShownBox> boxes = f.boxes.shown().mid(shown);
+        QList<forms::ShownBox> boxes = f.boxes.shown().mid(shown);
+        boxes += nextAndEnd(f, window);
         QStringList texts;
         for (const forms::ShownBox& box : boxes)
             texts << box.text.left(160);
@@ -1414,8 +1371,6 @@ private slots:
             return;
         QVERIFY2(testsupport::RawDatabase(f.databasePath()).rows(everything) == theirs,
                  qPrintable(QStringLiteral("the other copy's saved session changed; boxes: ") + texts.join(" || ")));
-        if (pickUntoldOnReplacedSession().contains(c.name))
-            QEXPECT_FAIL("", pickUntold, Abort);
         QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
                              [](const forms::ShownBox& box) {
                                  return box.text.contains(QLatin1String("not stored")) ||
