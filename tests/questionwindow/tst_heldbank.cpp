@@ -799,9 +799,6 @@ struct KnownFault {
     const char* fault;
 };
 
-const char* const editStored =
-    "An edit waiting for Save is stored without Save: the step stores the changed boxes, or keeps them for a later "
-    "move, where it should refuse or leave the edit waiting on its question";
 const char* const pickUnread =
     "The reports and the reviews read the stored marks, not a pick waiting on screen or kept for a later store";
 const char* const changeLost =
@@ -809,11 +806,6 @@ const char* const changeLost =
 const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
-const char* const paletteTitleLost =
-    "A chapter title the file refuses is dropped from the palette, where the user typed it and could store it later";
-const char* const paletteMarkedStored = "A refused chapter delete leaves the palette marked as after a stored title";
-const char* const printSettingsBare =
-    "A refused read of the print settings reaches the user as a bare run-time error";
 const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
 const char* const resultsWithoutUser =
     "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
@@ -829,47 +821,11 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         const char* fault;
     };
     using B = Before;
-    constexpr BankHold::Kind free = BankHold::Free, writing = BankHold::Writing, reading = BankHold::Reading,
-                             reserved = BankHold::Reserved;
+    constexpr BankHold::Kind writing = BankHold::Writing, reading = BankHold::Reading, reserved = BankHold::Reserved;
     static const std::vector<Rows> rows = {
-        // The memory clears and every set step of the question window.
-        {B::Edit,
-         {"Display Level 1 Questions Only", "Display Level 2 Questions Only", "Reset To Display Both Levels",
-          "Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode", "Reset Database", "Create Random Test From Current Chapter",
-          "Create Random Test From Entire Test Bank", "Randomize Questions", "Search Questions For Keywords",
-          "Search For A Specific Chapter Question Number", "Search For A Specific Database Question Number",
-          "Reset Chapter", "Re-Number Chapter Numbers", "Toolbar New", "Toolbar Find", "Spell Check",
-          "Hub: Transport Question", "Contents: a chapter button", "Multiple Chapters: Create"},
-         {free},
-         5,
-         editStored},
-        {B::Edit,
-         {"Display Level 2 Questions Only", "Reset Database", "Create Random Test From Current Chapter",
-          "Create Random Test From Entire Test Bank", "Randomize Questions", "Search Questions For Keywords",
-          "Search For A Specific Chapter Question Number", "Search For A Specific Database Question Number",
-          "Toolbar Find", "Hub: Transport Question", "Contents: a chapter button", "Multiple Chapters: Create",
-          "Re-Number Chapter Numbers"},
-         {reading, reserved},
-         5,
-         editStored},
-        // The free step stored the edit: the held one is compared with it.
-        {B::Edit,
-         {"Display Level 1 Questions Only", "Reset To Display Both Levels",
-          "Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode", "Reset Chapter"},
-         {reading, reserved},
-         4,
-         editStored},
-        {B::Edit, {"Spell Check", "Toolbar New"}, {writing, reading, reserved}, 4, editStored},
-        {B::Edit,
-         {"Lock Questions", "Save This Session", "Save This Session, saved then answered", "Re-Label Chapter Title"},
-         {free, writing, reading, reserved},
-         5,
-         editStored},
         // What reads the marks.
-        {B::Pick, {"Package: Test Results"}, {free, reading, reserved}, 6, pickUnread},
-        {B::Pick, {"Package: Quick Report"}, {free, reading, reserved}, 6, pickUnread},
+        {B::Pick, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
+        {B::Pick, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
         {B::Pick,
          {"Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
           "Drill Questions Saved In Elephant Mode"},
@@ -882,37 +838,20 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
          {reading, reserved},
          6,
          pickUnread},
-        {B::Kept, {"Package: Quick Report"}, {free, reading, reserved}, 6, pickUnread},
-        {B::Kept, {"Package: Test Results"}, {free, reading, reserved}, 6, pickUnread},
-        // A refused Delete, a refused transport (its roll-back takes the change with it).
-        {B::Pick, {"Delete"}, {writing, reading, reserved}, 7, changeLost},
-        {B::Pick, {"Hub: Transport Question"}, {reading}, 7, changeLost},
-        {B::Kept, {"Hub: Transport Question"}, {reading}, 7, changeLost},
+        {B::Kept, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
+        {B::Kept, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
         // Exit on a held bank: an OK-only box, and the change is gone.
-        {B::Pick, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
+        {B::Pick, {"Exit"}, {writing, reading, reserved}, 4, changeLost},
         {B::Kept, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
-        // Under an exclusive hold, in every state.
-        {B::Nothing, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Pick, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Kept, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Edit, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Session, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
+        // Under an exclusive hold.
         {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
         {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Pick, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Kept, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
     };
-    // The table of contents and the chapter palette, in every state.
-    for (const Before state : {B::Nothing, B::Pick, B::Kept, B::Edit, B::Session})
-        for (const Rows& row : std::initializer_list<Rows>{
-                 {state, {"Contents: a chapter button"}, {writing}, 3, pressedTitleChanged},
-                 {state, {"Palette: Add New and Save"}, {writing, reading, reserved}, 4, paletteTitleLost},
-                 {state, {"Palette: Delete a chapter"}, {writing, reading, reserved}, 3, paletteMarkedStored},
-             })
-            if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
-                return KnownFault{row.check, row.fault};
+    // The table of contents, where no edit waits to refuse the open.
+    if (hold == writing && before != B::Edit && command == QLatin1String("Contents: a chapter button"))
+        return KnownFault{3, pressedTitleChanged};
     for (const Rows& row : rows)
         if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
             return KnownFault{row.check, row.fault};
