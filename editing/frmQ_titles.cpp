@@ -9,6 +9,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/gdi/Color.h"
 #include "settings/Markers.h"
 
@@ -101,7 +102,8 @@ void frmQ::cmdNew_Click()
 // A title is stored exactly as typed, also one that is listed already, but
 // a box with nothing but blanks names no chapter: it is refused and the
 // user goes on typing. A title the file refuses is not listed, so the list
-// never shows a chapter the bank does not have.
+// never shows a chapter the bank does not have; it stays typed, with Save,
+// so the user can store it once the file takes it, or leave it.
 void frmQ::cmdSave_Click()
 {
     const QString title = txtChapter->text();
@@ -111,32 +113,39 @@ void frmQ::cmdSave_Click()
         txtChapter->setFocus();
         return;
     }
-    txtKo2->setText(title);
-    cmdSave->setEnabled(false);
-    cmdNew->setEnabled(true);
-    txtChapter->setLocked(true);
-    showTyping(false);
     try {
+        txtKo2->setText(title);
         data::Recordset& rows = Data1->recordset();
         if (rows.editMode() != data::Recordset::EditAdd)
             rows.addNew(); // "&Add New" found no chapter list to start the row in
         rows.update();
     } catch (const platform::RuntimeError& error) {
-        dropUnsavedTitle();
-        forms::msgBox(QStringLiteral("The chapter title could not be stored.\n\n%1").arg(error.description()),
-                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
+        txtKo2->setText(QString());
+        txtKo2->setDataChanged(false);
+        forms::tellRefused(QStringLiteral("The chapter title was not stored"), error,
+                           QStringLiteral("It stays typed: press Save again to store it."),
+                           QStringLiteral("Brisolt Software"));
+        txtChapter->setFocus();
         return;
     }
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(true);
+    txtChapter->setLocked(true);
+    showTyping(false);
     txtLook->setText(markers::paletteTitleStored);
     lstA->addItem(title);
 }
 
+// Gives up a title "&Add New" started; with none started the palette is
+// left as it is.
 void frmQ::dropUnsavedTitle()
 {
-    if (Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd)
+    const bool adding = Data1->hasRecordset() && Data1->recordset().editMode() == data::Recordset::EditAdd;
+    if (adding)
         Data1->recordset().cancelUpdate();
     txtKo2->setDataChanged(false);
-    txtLook->setText(markers::paletteTitleStored);
+    if (adding || txtLook->text() == markers::paletteTitleNew)
+        txtLook->setText(markers::paletteTitleStored);
 }
 
 // ---- Cancel ----------------------------------------------------------------------------------

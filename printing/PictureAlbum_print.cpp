@@ -3,9 +3,12 @@
 
 #include "printing/PictureAlbum.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/core/Paths.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
@@ -18,7 +21,9 @@ namespace printing {
 void printPictureAlbum(questionsets::QuestionSet& set)
 {
     PackageResult result;
-    {
+    // A bank another program holds is told as such: the print settings
+    // and the records are read from it.
+    try {
         const forms::Hourglass busy;
         const SetTitle title = setTitleParts(set, set.chapter());
         const QString programFolder = forms::App::current().path();
@@ -32,6 +37,11 @@ void printPictureAlbum(questionsets::QuestionSet& set)
         }
         AlbumPictures pictures;
         result = composePictureAlbum(printDocument(), questions, storedPrintSettings(), title, pictures);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::errors::locked.number)
+            throw;
+        forms::tellRefused(QStringLiteral("The picture album was not made"), error);
+        return;
     }
     if (toldComposed(result))
         showDocument(constructedTestPackage, Return::toCaller);

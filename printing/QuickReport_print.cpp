@@ -3,7 +3,10 @@
 
 #include "printing/QuickReport.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
@@ -20,7 +23,9 @@ void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score,
     if (!storeQuestionWindowMarks(QStringLiteral("The quick report was not made")))
         return;
     PackageResult result;
-    {
+    // A bank another program holds is told as such: the print settings
+    // and the records are read from it.
+    try {
         const forms::Hourglass busy;
         const SetTitle title = setTitleParts(set, set.chapter());
         std::vector<AnsweredQuestion> rows;
@@ -29,6 +34,11 @@ void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score,
             rows.push_back({std::move(record.question), std::move(picked)});
         }
         result = composeQuickReport(printDocument(), rows, storedPrintSettings(), score, title, references);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::errors::locked.number)
+            throw;
+        forms::tellRefused(QStringLiteral("The quick report was not made"), error);
+        return;
     }
     if (toldComposed(result))
         showDocument(constructedTestPackage, Return::toCaller);

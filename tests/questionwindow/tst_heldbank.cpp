@@ -41,8 +41,7 @@
 // commands, side by side (DRILLBOOK_SWEEP_STATES names the states a run
 // takes, e.g. "pick,kept"; DRILLBOOK_SWEEP_PART the part, e.g. "2/3"; none
 // set: every row). Rows that fail today for a fault mended apart from the
-// sweep are listed with the check they fail and the fault (knownFault, and
-// pickUntoldOnReplacedSession for the replaced session).
+// sweep are listed with the check they fail and the fault (knownFault).
 
 #include "support/AnotherCopy.h"
 #include "support/FileQuery.h"
@@ -800,9 +799,6 @@ struct KnownFault {
     const char* fault;
 };
 
-const char* const editStored =
-    "An edit waiting for Save is stored without Save: the step stores the changed boxes, or keeps them for a later "
-    "move, where it should refuse or leave the edit waiting on its question";
 const char* const pickUnread =
     "The reports and the reviews read the stored marks, not a pick waiting on screen or kept for a later store";
 const char* const changeLost =
@@ -810,60 +806,10 @@ const char* const changeLost =
 const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
-const char* const paletteTitleLost =
-    "A chapter title the file refuses is dropped from the palette, where the user typed it and could store it later";
-const char* const paletteMarkedStored = "A refused chapter delete leaves the palette marked as after a stored title";
-const char* const printSettingsBare =
-    "A refused read of the print settings reaches the user as a bare run-time error";
 const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
 const char* const resultsWithoutUser =
     "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
     "nothing";
-
-const char* const pickUntold =
-    "A pick waiting on a loaded session that another copy of the program saved over since is given up untold: the "
-    "window moves on to an empty question and no box says the pick was not stored";
-
-// The commands after which, given on a session another copy replaced, the
-// pick waiting is given up untold (pickUntold).
-const QStringList& pickUntoldOnReplacedSession()
-{
-    static const QStringList commands = {
-        "Clear Elephant Mode Memory",
-        "Clear Elephant Mode Memory, drill marks made",
-        "Clear Memory",
-        "Clear Snoop",
-        "Contents: a chapter button",
-        "Create Random Test From Current Chapter",
-        "Create Random Test From Entire Test Bank",
-        "Delete",
-        "Display All Incorrectly Answered Questions",
-        "Display Incorrectly Answered Questions - By Chapter",
-        "Display Level 1 Questions Only",
-        "Display Level 2 Questions Only",
-        "Drill Questions Saved In Elephant Mode",
-        "Exit",
-        "Last",
-        "Multiple Chapters: Create",
-        "New",
-        "Next",
-        "Next, a pick made",
-        "Pick C and Next",
-        "Previous",
-        "Randomize Questions",
-        "Re-Label Chapter Title",
-        "Reset Chapter",
-        "Reset Database",
-        "Reset To Display Both Levels",
-        "Search For A Specific Chapter Question Number",
-        "Search For A Specific Database Question Number",
-        "Search Questions For Keywords",
-        "Spell Check",
-        "Toolbar Find",
-        "Toolbar New",
-    };
-    return commands;
-}
 
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
@@ -875,47 +821,11 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         const char* fault;
     };
     using B = Before;
-    constexpr BankHold::Kind free = BankHold::Free, writing = BankHold::Writing, reading = BankHold::Reading,
-                             reserved = BankHold::Reserved;
+    constexpr BankHold::Kind writing = BankHold::Writing, reading = BankHold::Reading, reserved = BankHold::Reserved;
     static const std::vector<Rows> rows = {
-        // The memory clears and every set step of the question window.
-        {B::Edit,
-         {"Display Level 1 Questions Only", "Display Level 2 Questions Only", "Reset To Display Both Levels",
-          "Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode", "Reset Database", "Create Random Test From Current Chapter",
-          "Create Random Test From Entire Test Bank", "Randomize Questions", "Search Questions For Keywords",
-          "Search For A Specific Chapter Question Number", "Search For A Specific Database Question Number",
-          "Reset Chapter", "Re-Number Chapter Numbers", "Toolbar New", "Toolbar Find", "Spell Check",
-          "Hub: Transport Question", "Contents: a chapter button", "Multiple Chapters: Create"},
-         {free},
-         5,
-         editStored},
-        {B::Edit,
-         {"Display Level 2 Questions Only", "Reset Database", "Create Random Test From Current Chapter",
-          "Create Random Test From Entire Test Bank", "Randomize Questions", "Search Questions For Keywords",
-          "Search For A Specific Chapter Question Number", "Search For A Specific Database Question Number",
-          "Toolbar Find", "Hub: Transport Question", "Contents: a chapter button", "Multiple Chapters: Create",
-          "Re-Number Chapter Numbers"},
-         {reading, reserved},
-         5,
-         editStored},
-        // The free step stored the edit: the held one is compared with it.
-        {B::Edit,
-         {"Display Level 1 Questions Only", "Reset To Display Both Levels",
-          "Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode", "Reset Chapter"},
-         {reading, reserved},
-         4,
-         editStored},
-        {B::Edit, {"Spell Check", "Toolbar New"}, {writing, reading, reserved}, 4, editStored},
-        {B::Edit,
-         {"Lock Questions", "Save This Session", "Save This Session, saved then answered", "Re-Label Chapter Title"},
-         {free, writing, reading, reserved},
-         5,
-         editStored},
         // What reads the marks.
-        {B::Pick, {"Package: Test Results"}, {free, reading, reserved}, 6, pickUnread},
-        {B::Pick, {"Package: Quick Report"}, {free, reading, reserved}, 6, pickUnread},
+        {B::Pick, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
+        {B::Pick, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
         {B::Pick,
          {"Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
           "Drill Questions Saved In Elephant Mode"},
@@ -928,37 +838,20 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
          {reading, reserved},
          6,
          pickUnread},
-        {B::Kept, {"Package: Quick Report"}, {free, reading, reserved}, 6, pickUnread},
-        {B::Kept, {"Package: Test Results"}, {free, reading, reserved}, 6, pickUnread},
-        // A refused Delete, a refused transport (its roll-back takes the change with it).
-        {B::Pick, {"Delete"}, {writing, reading, reserved}, 7, changeLost},
-        {B::Pick, {"Hub: Transport Question"}, {reading}, 7, changeLost},
-        {B::Kept, {"Hub: Transport Question"}, {reading}, 7, changeLost},
+        {B::Kept, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
+        {B::Kept, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
         // Exit on a held bank: an OK-only box, and the change is gone.
-        {B::Pick, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
+        {B::Pick, {"Exit"}, {writing, reading, reserved}, 4, changeLost},
         {B::Kept, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
-        // Under an exclusive hold, in every state.
-        {B::Nothing, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Pick, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Kept, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Edit, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
-        {B::Session, {"Package: Quick Report", "Package: Picture Album"}, {writing}, 1, printSettingsBare},
+        // Under an exclusive hold.
         {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
         {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Pick, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Kept, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
     };
-    // The table of contents and the chapter palette, in every state.
-    for (const Before state : {B::Nothing, B::Pick, B::Kept, B::Edit, B::Session})
-        for (const Rows& row : std::initializer_list<Rows>{
-                 {state, {"Contents: a chapter button"}, {writing}, 3, pressedTitleChanged},
-                 {state, {"Palette: Add New and Save"}, {writing, reading, reserved}, 4, paletteTitleLost},
-                 {state, {"Palette: Delete a chapter"}, {writing, reading, reserved}, 3, paletteMarkedStored},
-             })
-            if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
-                return KnownFault{row.check, row.fault};
+    // The table of contents, where no edit waits to refuse the open.
+    if (hold == writing && before != B::Edit && command == QLatin1String("Contents: a chapter button"))
+        return KnownFault{3, pressedTitleChanged};
     for (const Rows& row : rows)
         if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
             return KnownFault{row.check, row.fault};
@@ -1038,13 +931,16 @@ class tst_HeldBank : public QObject {
         return w;
     }
 
-    // Next, then File > End, with every box dismissed.
-    static void nextAndEnd(QuestionWindowFixture& f, const QPointer<frmMain>& w)
+    // Next, then File > End, with every box dismissed: the boxes they
+    // showed. The record of boxes shown starts afresh with them, so a
+    // command's own boxes are to be taken before.
+    static QList<forms::ShownBox> nextAndEnd(QuestionWindowFixture& f, const QPointer<frmMain>& w)
     {
         answerAny(f.boxes, {});
         if (w)
             run([&] { press(*w->cmdNext); });
         run([&] { f.app.end(); });
+        return f.boxes.shown();
     }
 
     // The program's loop runs, as it does after every command: windows a
@@ -1403,8 +1299,8 @@ private slots:
         const qsizetype shown = f.boxes.shown().size();
         const QString bareError = run([&] { c.give(f, w); });
         settle();
-        nextAndEnd(f, window);
-        const QList<forms::ShownBox> boxes = f.boxes.shown().mid(shown);
+        QList<forms::ShownBox> boxes = f.boxes.shown().mid(shown);
+        boxes += nextAndEnd(f, window);
         QStringList texts;
         for (const forms::ShownBox& box : boxes)
             texts << box.text.left(160);
@@ -1414,8 +1310,6 @@ private slots:
             return;
         QVERIFY2(testsupport::RawDatabase(f.databasePath()).rows(everything) == theirs,
                  qPrintable(QStringLiteral("the other copy's saved session changed; boxes: ") + texts.join(" || ")));
-        if (pickUntoldOnReplacedSession().contains(c.name))
-            QEXPECT_FAIL("", pickUntold, Abort);
         QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
                              [](const forms::ShownBox& box) {
                                  return box.text.contains(QLatin1String("not stored")) ||
