@@ -800,9 +800,7 @@ struct KnownFault {
 };
 
 const char* const pickUnread =
-    "The reports and the reviews read the stored marks, not a pick waiting on screen or kept for a later store";
-const char* const changeLost =
-    "A change waiting or kept is lost by a refused step, or given up when the window closes without Retry offered";
+    "The reviews read the stored marks, not a pick waiting on screen or kept for a later store";
 const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
@@ -824,8 +822,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
     constexpr BankHold::Kind writing = BankHold::Writing, reading = BankHold::Reading, reserved = BankHold::Reserved;
     static const std::vector<Rows> rows = {
         // What reads the marks.
-        {B::Pick, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
-        {B::Pick, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
         {B::Pick,
          {"Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
           "Drill Questions Saved In Elephant Mode"},
@@ -838,11 +834,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
          {reading, reserved},
          6,
          pickUnread},
-        {B::Kept, {"Package: Quick Report"}, {reading, reserved}, 6, pickUnread},
-        {B::Kept, {"Package: Test Results"}, {reading, reserved}, 6, pickUnread},
-        // Exit on a held bank: an OK-only box, and the change is gone.
-        {B::Pick, {"Exit"}, {writing, reading, reserved}, 4, changeLost},
-        {B::Kept, {"Exit"}, {writing, reading, reserved}, 7, changeLost},
         // Under an exclusive hold.
         {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
         {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
@@ -1236,12 +1227,12 @@ private slots:
                             QStringLiteral("\nboxes: ") + o.boxTexts()));
 
         // 4. Released, Next and End store what the step promised, no more. A
-        // kept pick the user was told is given up is left out of the
-        // comparison: check 7 judges it.
+        // waiting or kept pick the user was offered Retry for and told is
+        // given up is left out of the comparison: check 7 judges it.
         if (hold != BankHold::Free) {
             const Outcome& expected = completed ? free : untouched(c, before);
             QVERIFY2(expected.problem.isEmpty(), qPrintable(expected.problem));
-            const bool givenUp = before == Before::Kept && o.givenUpAfterRetry();
+            const bool givenUp = (before == Before::Kept || before == Before::Pick) && o.givenUpAfterRetry();
             const QStringList bank = givenUp ? withoutQuestion(o.bank, o.table, o.id) : o.bank;
             const QStringList wanted = givenUp ? withoutQuestion(expected.bank, o.table, o.id) : expected.bank;
             expectFailureOf(4);
