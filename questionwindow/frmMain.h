@@ -508,6 +508,10 @@ private:
     // whole, and tells the user `notDone` and why: the window stays where it
     // is, its menus as they were.
     SetChange changeSet(const QString& notDone, const std::function<bool()>& step);
+    // A set step that reads the marks (the reviews): the marks on screen, or
+    // kept from a refused store, are stored first, so that the set counts
+    // them; a bank that does not take them refuses the whole step.
+    SetChange changeReview(const QString& notDone, const std::function<bool()>& step);
     // Tells that `notDone` was not done and why; the questions stay as shown.
     void tellNotDone(const QString& notDone, const QString& why);
     // A set read while a set step runs is told once the step is over: a box

@@ -51,6 +51,13 @@ frmMain::SetChange frmMain::changeSet(const QString& notDone, const std::functio
     return found ? SetChange::Done : SetChange::Empty;
 }
 
+frmMain::SetChange frmMain::changeReview(const QString& notDone, const std::function<bool()>& step)
+{
+    if (refusedWhileEditWaits(notDone) || !storeShownMarks(notDone))
+        return SetChange::Refused;
+    return changeSet(notDone, step);
+}
+
 void frmMain::tellNotDone(const QString& notDone, const QString& why)
 {
     forms::msgBox(QStringLiteral("%1: %2 The questions shown stay as they were.").arg(notDone, why),
@@ -147,26 +154,27 @@ void frmMain::mnuFF2_Click()
 
 // ---- Reviews: nothing to review closes the window ---------------------------------
 
+// A review reads the marks, so it counts the pick on screen as stored.
 void frmMain::mnuElephant1_Click()
 {
-    if (changeSet(QStringLiteral("The drill set was not shown"),
-                  [&] { return questionsets::showDrillSet(questionSet()); })
+    if (changeReview(QStringLiteral("The drill set was not shown"),
+                     [&] { return questionsets::showDrillSet(questionSet()); })
         == SetChange::Empty)
         Unload();
 }
 
 void frmMain::mnuX_Click()
 {
-    if (changeSet(QStringLiteral("The questions answered wrongly were not shown"),
-                  [&] { return questionsets::showChapterWrong(questionSet()); })
+    if (changeReview(QStringLiteral("The questions answered wrongly were not shown"),
+                     [&] { return questionsets::showChapterWrong(questionSet()); })
         == SetChange::Empty)
         Unload();
 }
 
 void frmMain::mnuX2_Click()
 {
-    if (changeSet(QStringLiteral("The questions answered wrongly were not shown"),
-                  [&] { return questionsets::showAllWrong(questionSet()); })
+    if (changeReview(QStringLiteral("The questions answered wrongly were not shown"),
+                     [&] { return questionsets::showAllWrong(questionSet()); })
         == SetChange::Empty)
         Unload();
 }

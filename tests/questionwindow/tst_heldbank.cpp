@@ -799,8 +799,6 @@ struct KnownFault {
     const char* fault;
 };
 
-const char* const pickUnread =
-    "The reviews read the stored marks, not a pick waiting on screen or kept for a later store";
 const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
@@ -821,19 +819,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
     using B = Before;
     constexpr BankHold::Kind writing = BankHold::Writing, reading = BankHold::Reading, reserved = BankHold::Reserved;
     static const std::vector<Rows> rows = {
-        // What reads the marks.
-        {B::Pick,
-         {"Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode"},
-         {reading, reserved},
-         6,
-         pickUnread},
-        {B::Kept,
-         {"Display Incorrectly Answered Questions - By Chapter", "Display All Incorrectly Answered Questions",
-          "Drill Questions Saved In Elephant Mode"},
-         {reading, reserved},
-         6,
-         pickUnread},
         // Under an exclusive hold.
         {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
         {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
@@ -1048,9 +1033,7 @@ class tst_HeldBank : public QObject {
         held.release();
         if (given && command.reads)
             o.reads = command.reads(f);
-        const qsizetype shown = f.boxes.shown().size();
-        nextAndEnd(f, window);
-        o.boxes += f.boxes.shown().mid(shown);
+        o.boxes += nextAndEnd(f, window);
         o.bank = bankRows(f.databasePath());
         if (!o.letter.isEmpty())
             o.marks = marksOf(f.databasePath(), o.table, o.id);
