@@ -8,6 +8,7 @@
 #include "contents/frmContentsBank.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Qv3dLabel.h"
+#include "platform/forms/TextBox.h"
 
 using contents::ContentsWindow;
 using contents::contentsWindow;
@@ -22,8 +23,11 @@ QStringList editing::chapterCaptions(int bank)
 
 void editing::openChapterFromPalette(const QString& title)
 {
-    contentsWindow(1).txtK->setText(title);
-    contents::openChapter(title);
+    forms::TextBox& pressed = *contentsWindow(1).txtK;
+    const QString before = pressed.text();
+    pressed.setText(title);
+    if (!contents::openChapter(title))
+        pressed.setText(before);
 }
 
 void editing::loadBank(int bank)

@@ -58,6 +58,7 @@ Qv3dLabel* ChapterButtons::button(int number) const
 void ChapterButtons::cmd_MouseDown(int number)
 {
     Qv3dLabel* pressed = button(number);
+    titleBeforePress_ = txtK_.text();
     txtK_.setText(pressed->caption());
     pressedWasChanged_ = pressed->dataChanged();
     pressed->setBevelStyleInner(Qv3dLabel::BevelNone);
@@ -75,14 +76,23 @@ void ChapterButtons::cmd_MouseUp(int number)
     pressed->setDataChanged(pressedWasChanged_);
 }
 
+// The question window names its set after txtK at its next activation: a
+// chapter it did not open (no title, the speech components' installer, the
+// open refused) leaves txtK naming the chapter it shows.
 void ChapterButtons::cmd_Click(int number)
+{
+    if (!openPressedChapter(number))
+        txtK_.setText(titleBeforePress_);
+}
+
+bool ChapterButtons::openPressedChapter(int number)
 {
     // Test bank 1 offers the speech components' installer instead of the
     // chapter while the stored flag says the speech components are not
     // installed (not while it says nothing).
     if (bank_ == 1 && settings::agentInstalled() == false) {
         forms::form<questionwindow::frmLoadNuvia>().Show();
-        return;
+        return false;
     }
     const QString title = button(number)->caption();
     if (title.isEmpty()) {
@@ -91,9 +101,9 @@ void ChapterButtons::cmd_Click(int number)
                                      "Palette.\nOkay?"),
                       forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Not So Fast!"));
         forms::form<editing::frmQ>().Show();
-        return;
+        return false;
     }
-    openChapter(title);
+    return openChapter(title);
 }
 
 // A title dropped on a button of the user's banks becomes its caption and is

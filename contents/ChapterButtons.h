@@ -22,7 +22,8 @@ QString titleField(int bank, int number);
 // The chapter buttons of one table of contents (cmd1 ...) and the steps they
 // share in all three windows: the pressed look, which records the pressed
 // title in the window's txtK; the click, which hands the chapter to the
-// question window; and taking a dropped title.
+// question window, and puts the title pressed before back in txtK when the
+// window does not open it; and taking a dropped title.
 class ChapterButtons : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,9 @@ public:
     int clearStoredTitle(const QString& title);
 
 private:
+    // Hands button `number`'s chapter to the question window, or shows why
+    // not; whether the window opened it.
+    bool openPressedChapter(int number);
     // Stores `title` into the titles row behind these buttons, in one store.
     void storeTitle(const std::vector<int>& numbers, const QString& title);
 
@@ -58,6 +62,7 @@ private:
     forms::TextBox& txtK_;
     std::vector<forms::Qv3dLabel*> buttons_;
     bool pressedWasChanged_ = false; // the pressed button's title was edited before the press
+    QString titleBeforePress_;       // txtK before the press, put back when no chapter opens
 };
 
 } // namespace contents

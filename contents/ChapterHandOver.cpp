@@ -26,18 +26,18 @@ using SetStep = std::function<void(frmMain&)>;
 // normal pointer (its activation may ask about an empty set), and last
 // describes the set. A set that cannot be read is reported and the question
 // window stays as it was; so does one refused while an edit waits for Save,
-// told in `notDone`'s words.
+// told in `notDone`'s words. Returns whether the window took the set.
 //
 // The set and its count are in place before the window is shown, so its
 // activation marks the set's last question and offers to add a question to
 // an empty chapter. The set marker and the "Chapter" panel are written after
 // it: the activation copies the pressed title of the contents window
 // activated last, and that need not be the window whose button was pressed.
-void handOver(const QString& notDone, const SetStep& loadSet, const SetStep& describeSet)
+bool handOver(const QString& notDone, const SetStep& loadSet, const SetStep& describeSet)
 {
     // An edit waiting for Save on the question shown stays there for it.
     if (forms::App::current().isLoaded<frmMain>() && form<frmMain>().refusedWhileEditWaits(notDone))
-        return;
+        return false;
     try {
         const forms::Hourglass busy;
         loadSet(form<frmMain>());
@@ -45,7 +45,7 @@ void handOver(const QString& notDone, const SetStep& loadSet, const SetStep& des
         forms::msgBox(
             QStringLiteral("The questions cannot be read from the question database.\n\n%1").arg(error.description()),
             forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Brisolt Software"));
-        return;
+        return false;
     }
     const QPointer<frmMain> window = &form<frmMain>();
     window->Show();
@@ -53,6 +53,7 @@ void handOver(const QString& notDone, const SetStep& loadSet, const SetStep& des
     // there is then no set left to describe.
     if (window)
         describeSet(*window);
+    return true;
 }
 
 // The palette is put away once the question window is in front, so no other
@@ -65,9 +66,9 @@ void putPaletteAway()
 
 } // namespace
 
-void openChapter(const QString& title)
+bool openChapter(const QString& title)
 {
-    handOver(
+    return handOver(
         QStringLiteral("%1 was not opened").arg(title),
         [&](frmMain& window) {
             window.questionSet().setQuery(questionsets::chapterQuery(title));

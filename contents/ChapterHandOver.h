@@ -11,8 +11,10 @@ namespace contents {
 // the set's last question and offers to add a question to an empty chapter;
 // marker and panel are written after the activation, so they always name
 // this chapter, whichever contents window was activated last. The chapter
-// palette closes.
-void openChapter(const QString& title);
+// palette closes. Returns whether the question window took the set; refused
+// or unreadable, it keeps the set it had, and the caller puts back what it
+// handed over for the open.
+bool openChapter(const QString& title);
 
 // Shows the question window on the whole question table in stored order,
 // marked "Snore", with its count; database numbers may then be renumbered,

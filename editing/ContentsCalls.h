@@ -15,7 +15,8 @@ namespace editing {
 QStringList chapterCaptions(int bank);
 
 // Opens the chapter as its chapter button does, the title recorded as the
-// one pressed in the main table of contents.
+// one pressed in the main table of contents; a chapter the question window
+// does not open leaves the title pressed before.
 void openChapterFromPalette(const QString& title);
 
 // Loads the bank's table of contents when it is not loaded yet.

@@ -1,4 +1,5 @@
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/ProgramFixture.h"
 
 #include "ContentsTestWindows.h"
@@ -19,6 +20,7 @@ using contentstest::pressedTitleBox;
 using forms::form;
 using questionwindow::frmMain;
 using testsupport::executeSql;
+using testsupport::OtherProgramStoring;
 using testsupport::queryValue;
 
 // A chapter button hands its chapter to the question window: the set, its
@@ -319,6 +321,64 @@ private slots:
         QCOMPARE(form<frmMain>().txtQ->text(), QStringLiteral("Apparatus Driver/Operator"));
         QCOMPARE(pressedTitleBox(2)->text(), QStringLiteral("Apparatus Driver/Operator"));
         QCOMPARE(chapterButton(2, 2)->caption(), QStringLiteral("Apparatus Driver/Operator"));
+    }
+
+    // A chapter the question window does not open leaves the pressed title
+    // it reads at its next activation as it was: the window, back in front
+    // once the bank is free, names its set after the chapter it shows.
+    void aChapterNotOpenedLeavesTheSetNamed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("button, bank written by another program") << "held" << 2 << "Wildland Fire Fighting";
+        QTest::newRow("button, an edit waiting for Save") << "edit" << 2 << "Wildland Fire Fighting";
+        QTest::newRow("button without a title") << "untitled" << 2 << "";
+        QTest::newRow("palette, bank written by another program") << "palette" << 1 << "Ventilation";
+    }
+    void aChapterNotOpenedLeavesTheSetNamed()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, bank);
+        QFETCH(QString, title);
+        const int shownButton = bank == 1 ? 3 : 1;
+        const QString shown = chapterButton(bank, shownButton)->caption();
+        clickChapter(bank, shownButton);
+        auto& w = form<frmMain>();
+        QCOMPARE(w.txtQ->text(), shown);
+        if (how == QLatin1String("edit")) {
+            w.mnuUnlock->trigger();
+            w.txtQuestion->setFocus();
+            QTest::keyClicks(w.txtQuestion->editor(), QStringLiteral(" typed"));
+            QVERIFY(w.cmdSave->isEnabled());
+        }
+        contentsWindow(bank).Show();
+        if (how == QLatin1String("palette"))
+            form<editing::frmQ>().Show();
+        const QString source = w.Data1->recordSource();
+
+        std::optional<OtherProgramStoring> other;
+        if (how == QLatin1String("held") || how == QLatin1String("palette"))
+            other.emplace(db(), OtherProgramStoring::Holds::Write);
+        fixture->boxes.answer(forms::vbOK);
+        if (how == QLatin1String("palette")) {
+            form<editing::frmQ>().txtChapter->setText(title);
+            form<editing::frmQ>().lstA_DblClick();
+        } else {
+            const int number = how == QLatin1String("untitled") ? 4 : 3;
+            QCOMPARE(chapterButton(bank, number)->caption(), title);
+            chapterButton(bank, number)->press();
+        }
+        QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
+        QCOMPARE(fixture->boxes.shown().size(), 1);
+        other.reset();
+
+        w.Show();
+        QCOMPARE(fixture->app.activeForm(), &w);
+        QCOMPARE(w.Data1->recordSource(), source);
+        QCOMPARE(w.txtQ->text(), shown);
+        QCOMPARE(w.txtChapter->text(), shown);
+        QCOMPARE(pressedTitleBox(bank)->text(), shown);
     }
 
     void unreadableQuestionsAreReported()

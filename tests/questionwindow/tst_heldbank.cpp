@@ -799,9 +799,6 @@ struct KnownFault {
     const char* fault;
 };
 
-const char* const pressedTitleChanged =
-    "A chapter the question window could not open is left as the table of contents' pressed title, which the "
-    "question window's next activation names its set after";
 const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
 const char* const resultsWithoutUser =
     "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
@@ -825,9 +822,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
         {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
     };
-    // The table of contents, where no edit waits to refuse the open.
-    if (hold == writing && before != B::Edit && command == QLatin1String("Contents: a chapter button"))
-        return KnownFault{3, pressedTitleChanged};
     for (const Rows& row : rows)
         if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
             return KnownFault{row.check, row.fault};
