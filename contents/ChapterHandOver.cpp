@@ -81,14 +81,21 @@ bool openChapter(const QString& title)
         });
 }
 
-void openWholeBank(bool closePalette)
+bool openWholeBank(bool closePalette)
 {
-    handOver(
+    return handOver(
         QStringLiteral("The whole bank was not opened"),
         [](frmMain& window) {
+            // The set read under the new marker, or left under its own.
+            const QString before = window.questionSet().marker();
             window.questionSet().setMarker(markers::wholeBank);
-            window.questionSet().setQuery(QStringLiteral("table1 "));
-            window.questionSet().countStep();
+            try {
+                window.questionSet().setQuery(QStringLiteral("table1 "));
+                window.questionSet().countStep();
+            } catch (const platform::RuntimeError&) {
+                window.questionSet().setMarker(before);
+                throw;
+            }
             window.offerWholeBankRenumbering();
         },
         // Named again after the activation, for the same reason as a chapter.

@@ -19,6 +19,7 @@ bool openChapter(const QString& title);
 // Shows the question window on the whole question table in stored order,
 // marked "Snore", with its count; database numbers may then be renumbered,
 // chapter numbers not. The chapter palette closes when `closePalette` says so.
-void openWholeBank(bool closePalette);
+// Returns whether the question window took the set, as `openChapter` does.
+bool openWholeBank(bool closePalette);
 
 } // namespace contents

@@ -335,6 +335,7 @@ private slots:
         QTest::newRow("button, an edit waiting for Save") << "edit" << 2 << "Wildland Fire Fighting";
         QTest::newRow("button without a title") << "untitled" << 2 << "";
         QTest::newRow("palette, bank written by another program") << "palette" << 1 << "Ventilation";
+        QTest::newRow("The Entire Test, bank written by another program") << "whole" << 1 << "";
     }
     void aChapterNotOpenedLeavesTheSetNamed()
     {
@@ -358,12 +359,14 @@ private slots:
         const QString source = w.Data1->recordSource();
 
         std::optional<OtherProgramStoring> other;
-        if (how == QLatin1String("held") || how == QLatin1String("palette"))
+        if (how == QLatin1String("held") || how == QLatin1String("palette") || how == QLatin1String("whole"))
             other.emplace(db(), OtherProgramStoring::Holds::Write);
         fixture->boxes.answer(forms::vbOK);
         if (how == QLatin1String("palette")) {
             form<editing::frmQ>().txtChapter->setText(title);
             form<editing::frmQ>().lstA_DblClick();
+        } else if (how == QLatin1String("whole")) {
+            contentsWindow(bank).cmdAll->press();
         } else {
             const int number = how == QLatin1String("untitled") ? 4 : 3;
             QCOMPARE(chapterButton(bank, number)->caption(), title);
@@ -372,6 +375,7 @@ private slots:
         QVERIFY2(fixture->boxes.ok(), qPrintable(fixture->boxes.problems()));
         QCOMPARE(fixture->boxes.shown().size(), 1);
         other.reset();
+        QCOMPARE(w.txtQ->text(), shown);
 
         w.Show();
         QCOMPARE(fixture->app.activeForm(), &w);
