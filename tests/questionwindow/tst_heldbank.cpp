@@ -805,9 +805,6 @@ const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
 const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
-const char* const resultsWithoutUser =
-    "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
-    "nothing";
 
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
@@ -836,9 +833,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
          pickUnread},
         // Under an exclusive hold.
         {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
-        {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
     };
     // The table of contents, where no edit waits to refuse the open.
     if (hold == writing && before != B::Edit && command == QLatin1String("Contents: a chapter button"))
