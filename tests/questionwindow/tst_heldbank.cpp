@@ -804,7 +804,6 @@ const char* const pickUnread =
 const char* const pressedTitleChanged =
     "A chapter the question window could not open is left as the table of contents' pressed title, which the "
     "question window's next activation names its set after";
-const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
 
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
@@ -831,8 +830,6 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
          {reading, reserved},
          6,
          pickUnread},
-        // Under an exclusive hold.
-        {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
     };
     // The table of contents, where no edit waits to refuse the open.
     if (hold == writing && before != B::Edit && command == QLatin1String("Contents: a chapter button"))
