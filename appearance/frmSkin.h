@@ -28,6 +28,11 @@ public:
     appearance::SkinBackground* FXImage1; // the chooser's background
     forms::CommandButton* Command1;       // "E&xit"
 
+    // Shows the chooser on the skin the settings hold; while another
+    // program holds the file, so that the skin every window paints cannot
+    // be read, says so and is not shown.
+    void showSkins();
+
     void List1_Click();
     void Command1_Click();
 
@@ -35,6 +40,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // The name as the stored skin, and its picture in the preview when it
+    // is a skin of the table.
+    void showStored(const QString& name);
     // Stores the name as the skin of every window; false, after telling
     // the user, when the row cannot be written.
     bool storePick(const QString& name);

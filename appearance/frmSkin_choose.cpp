@@ -1,5 +1,5 @@
-// Loading the chooser on the stored skin, a click that stores and previews
-// a skin, and Exit.
+// Loading the chooser on the stored skin and showing it once that is read,
+// a click that stores and previews a skin, and Exit.
 
 #include "appearance/frmSkin.h"
 
@@ -11,6 +11,7 @@
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/ImageBox.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/ShowOnceRead.h"
 #include "platform/forms/TextBox.h"
 #include "settings/Settings.h"
 
@@ -34,21 +35,32 @@ QString programFile(QLatin1String relative)
 // it is a skin of the table. The settings are its one home, whatever an
 // older copy of the program left in the flags row beside them. A row that
 // cannot be read leaves the preview empty and the chooser still offers every
-// skin.
+// skin; showSkins reads the row again.
 void frmSkin::Form_Load()
 {
     bestEffort({
-        [&] { txtSkin->setText(settings::skinName()); },
+        [&] { showStored(settings::skinName()); },
         [&] {
             for (const QString& name : skinNames())
                 List1->addItem(name);
         },
-        [&] {
-            if (const Skin* skin = findSkin(txtSkin->text()))
-                fxSkin->setPicture(programFile(skin->skinPicture));
-        },
         [&] { FXImage1->setPictureFile(programFile(chooserBackground)); },
     });
+}
+
+// A chooser showing no skin where one is painted would pass for a bank
+// without one, and every pick would be refused while the file is held.
+void frmSkin::showSkins()
+{
+    forms::showOnceRead(*this, QStringLiteral("The skin window was not opened"),
+                        [&] { showStored(settings::readSkinName()); });
+}
+
+void frmSkin::showStored(const QString& name)
+{
+    txtSkin->setText(name);
+    if (const Skin* skin = findSkin(name))
+        fxSkin->setPicture(programFile(skin->skinPicture));
 }
 
 // The pick is stored at once, so the user need not find Exit for the choice

@@ -98,7 +98,7 @@ void ContentsWindow::mnuPallete_Click()
 }
 void ContentsWindow::mnuSkins_Click()
 {
-    form<appearance::frmSkin>().Show();
+    form<appearance::frmSkin>().showSkins();
 }
 void ContentsWindow::mnuContents_Click() {}
 void ContentsWindow::mnuWeb_Click()

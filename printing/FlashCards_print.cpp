@@ -5,8 +5,11 @@
 #include "printing/FlashCards.h"
 #include "printing/TestResults.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/QuestionSetPrint.h"
@@ -18,10 +21,13 @@ namespace printing {
 
 namespace {
 
+// The user is the one the users window shows, read from the file when its
+// load could not read him; throws when he still cannot be.
 ResultsRun resultsRun()
 {
     const ScoreSummary score = questionWindowScore();
     auto& users = forms::form<frmID>();
+    users.readUsers();
     ResultsRun run;
     run.startTime = score.startTime;
     run.finishTime = score.finishTime;
@@ -55,15 +61,23 @@ void printFlashCards(questionsets::QuestionSet& set, CardSide side)
 QStringList printTestResults(const PrintSettings& settings)
 {
     // The picks are read from the bank: the one on screen goes there first.
-    if (!storeQuestionWindowMarks(QStringLiteral("The test results were not printed")))
+    if (!storeQuestionWindowMarks(QStringLiteral("The test results were not made")))
         return {};
     QStringList replaced;
-    {
+    // A bank another program holds is told as such, and nothing is printed:
+    // results for no one, or without the picks, are no results. The user is
+    // read before the walk, which leaves the set on its first record.
+    try {
         forms::Hourglass busy;
+        const ResultsRun run = resultsRun();
         // The title names the chapter of the record current before the walk.
         const SetToPrint set = questionWindowSet();
-        const ResultsRun run = resultsRun();
         replaced = composeTestResults(printDocument(), set.questions, settings, set.title, run);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::errors::locked.number)
+            throw;
+        forms::tellRefused(QStringLiteral("The test results were not made"), error);
+        return {};
     }
     showDocument(constructedTestPackage, Return::toCaller);
     return replaced;

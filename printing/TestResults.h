@@ -58,7 +58,8 @@ QStringList composeTestResults(print::Composer& composer, const std::vector<Prin
 // The results of the question window's set for the user the users window
 // shows, printed with these settings and shown in the preview. The marks of
 // the question shown are stored first, so its pick counts; when the bank
-// refuses them nothing is printed, and the user is told.
+// refuses them, or another program holds it so that the user or the picks
+// cannot be read, nothing is printed, and the user is told.
 QStringList printTestResults(const PrintSettings& settings);
 
 } // namespace printing

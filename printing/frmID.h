@@ -79,6 +79,9 @@ public:
     // Shows the window on the users as the file holds them; while another
     // program holds the file, says so and is not shown.
     void showUsers();
+    // Both cursors open, opened when the load could not, so the boxes show
+    // the user as the file holds him; throws when they still cannot be.
+    void readUsers();
 
     // ---- Steps ------------------------------------------------------------------
     void cmdFirst_Click();
@@ -120,9 +123,6 @@ private:
     void followCursor();
     // The list read again from every user.
     void fillList();
-    // Both cursors open, opened when the load could not; throws when they
-    // still cannot be.
-    void readUsers();
     // Whether both cursors are open, opening them when the load could not;
     // when they still cannot be, the user is told why.
     bool usersAreRead();

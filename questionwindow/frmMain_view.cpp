@@ -279,7 +279,7 @@ void frmMain::mnuAbout_Click()
 }
 void frmMain::mnuSkin_Click()
 {
-    forms::form<appearance::frmSkin>().Show();
+    forms::form<appearance::frmSkin>().showSkins();
 }
 
 } // namespace questionwindow

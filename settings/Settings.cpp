@@ -82,6 +82,11 @@ void saveSkin(const QString& skinName)
     saveSetting(skinField, skinName);
 }
 
+QString readSkinName()
+{
+    return store().read(Row::Settings, skinField);
+}
+
 std::optional<bool> balloonShown()
 {
     return storedChoice(settingText(balloonField), markers::settingOn, markers::settingOff);

@@ -34,6 +34,9 @@ void saveAnswerMode(AnswerMode mode);
 // A name; one that is no skin leaves a window as it looks.
 QString skinName();
 void saveSkin(const QString& skinName);
+// The name as skinName reads it, for a window that would show a row it
+// could not read as no skin: throws RuntimeError when the row cannot be read.
+QString readSkinName();
 
 // ---- The speaking character: its balloon and the presentation's pictures
 std::optional<bool> balloonShown();

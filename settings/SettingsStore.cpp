@@ -87,13 +87,18 @@ void Store::makeRow(Row row, const Fields& fields)
 QString Store::text(Row row, const QString& field)
 {
     try {
-        data::Recordset& cursor = opened(row);
-        if (!cursor.hasCurrentRecord())
-            return {};
-        return data::displayText(cursor.field(field).value());
+        return read(row, field);
     } catch (const platform::RuntimeError&) {
         return {};
     }
+}
+
+QString Store::read(Row row, const QString& field)
+{
+    data::Recordset& cursor = opened(row);
+    if (!cursor.hasCurrentRecord())
+        return {};
+    return data::displayText(cursor.field(field).value());
 }
 
 void Store::write(Row row, const Fields& fields)

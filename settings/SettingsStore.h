@@ -40,6 +40,10 @@ public:
     // The field's text; empty when it is Null or the row cannot be read (no
     // database, no table, no row), so such a row chooses nothing.
     QString text(Row row, const QString& field);
+    // The field's text as text() gives it, but a row that cannot be read
+    // throws RuntimeError instead of reading as nothing chosen; a bank
+    // without the row still reads as nothing chosen.
+    QString read(Row row, const QString& field);
     // Stores the fields (by name) into the row in one store, making the row
     // first where there is none. Throws RuntimeError when the row cannot be
     // opened or the store fails; the row then stays as it was.

@@ -1,4 +1,5 @@
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 #include "support/SampleChapters.h"
 
@@ -222,6 +223,48 @@ private slots:
         otherProgram.reset();
         QCOMPARE(stored("Table11"), QStringLiteral("Rock"));
         QCOMPARE(settings::skinName(), QStringLiteral("Rock"));
+        verifyNoBoxes();
+    }
+
+    // While another program writes the file, the skin cannot be read once
+    // the program stored anything since it read it: the chooser is not
+    // opened on no skin, as if none were painted, but the user is told why,
+    // and the next opening with the file free shows the skin stored. A skin
+    // read since the last store is shown.
+    void whileAnotherProgramWrites_data()
+    {
+        QTest::addColumn<bool>("storedSinceRead");
+        QTest::newRow("stored since it was read") << true;
+        QTest::newRow("read since it was stored") << false;
+    }
+    void whileAnotherProgramWrites()
+    {
+        QFETCH(bool, storedSinceRead);
+        storeBeforeStart(QStringLiteral("Rock"), QStringLiteral("Rock"));
+        frmMain& question = fixture->showChapter(testsupport::sample::hose);
+        if (storedSinceRead)
+            settings::saveSkin(QStringLiteral("Dune")); // as the chooser of a table of contents stores it
+        const QString shown = storedSinceRead ? QStringLiteral("Dune") : QStringLiteral("Rock");
+        const QString preview = storedSinceRead ? QStringLiteral("sk_nantucket3.jpg") : QStringLiteral("sk_blkpaper.jpg");
+
+        std::optional<testsupport::OtherProgramStoring> other;
+        other.emplace(fixture->databasePath(), testsupport::OtherProgramStoring::Holds::Write);
+        if (storedSinceRead)
+            fixture->boxes.answer(forms::vbOK);
+        question.mnuSkin->trigger();
+        if (storedSinceRead) {
+            QCOMPARE(fixture->boxes.shown().size(), 1);
+            QCOMPARE(fixture->boxes.shown().first().text,
+                     QStringLiteral("The skin window was not opened: The database is in use by another program and "
+                                    "cannot be read now."));
+            QVERIFY(!fixture->app.isLoaded<frmSkin>());
+            other.reset();
+            question.mnuSkin->trigger();
+        }
+        auto& chooser = form<frmSkin>();
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.txtSkin->text(), shown);
+        QCOMPARE(chooser.fxSkin->picturePath(), images(preview));
         verifyNoBoxes();
     }
 

@@ -1,6 +1,7 @@
 #include "../platform/print/PageText.h"
 #include "../platform/print/Poppler.h"
 #include "support/FileQuery.h"
+#include "support/OtherProgramStoring.h"
 #include "support/QuestionWindowFixture.h"
 
 #include "platform/print/PrintControl.h"
@@ -14,6 +15,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace printing;
 using forms::form;
@@ -306,6 +309,62 @@ private slots:
         QCOMPARE(int(lines.count(QStringLiteral("Maria Did Not Answer This Question"))), questions - 1);
         QVERIFY2(lines.join(u' ').contains(picked + QStringLiteral(") ") + answer.left(20)),
                  qPrintable(lines.join(u'|')));
+        fixture.verifyNoBoxes();
+    }
+
+    // While another program writes the bank, a user the users window never
+    // read cannot be read from it: the results are not made, rather than
+    // printed for no one, and the user is told why; the preview and the
+    // document stay as they were. A user the window read before is printed
+    // with the picks as read, the set having been read too.
+    void whileAnotherProgramWrites_data()
+    {
+        QTest::addColumn<bool>("usersOpened");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("users window never opened") << false << false;
+        QTest::newRow("users window opened before") << true << true;
+    }
+    void whileAnotherProgramWrites()
+    {
+        QFETCH(bool, usersOpened);
+        QFETCH(bool, made);
+        testsupport::QuestionWindowFixture fixture;
+        testsupport::executeSql(fixture.databasePath(), "UPDATE table1 SET Snoop = 'A' WHERE Chapter = 'Fire Hose'");
+        fixture.showChapter(QStringLiteral("Fire Hose"));
+        if (usersOpened)
+            QCOMPARE(form<frmID>().txtName->text(), QStringLiteral("Maria"));
+        const qsizetype pages = printDocument().document().pages.size();
+        const auto printed = [] {
+            return printtest::documentLines(printDocument().document(), printDocument().layout());
+        };
+
+        std::optional<testsupport::OtherProgramStoring> other;
+        other.emplace(fixture.databasePath(), testsupport::OtherProgramStoring::Holds::Write);
+        if (!made)
+            fixture.boxes.answer(forms::vbOK);
+        printTestResults(PrintSettings{});
+        other.reset();
+        if (made) {
+            QVERIFY(form<frmPrint>().isVisible());
+            const QStringList lines = printed();
+            QVERIFY2(lines.contains(QStringLiteral("Name: Maria")), qPrintable(lines.join(u'|')));
+            QVERIFY(lines.contains(QStringLiteral("Maria Selected - ")));
+            fixture.verifyNoBoxes();
+            return;
+        }
+        QCOMPARE(fixture.boxes.shown().size(), 1);
+        QCOMPARE(fixture.boxes.shown().first().text,
+                 QStringLiteral("The test results were not made: The database is in use by another program and "
+                                "cannot be read now."));
+        QVERIFY(!forms::App::current().isLoaded<frmPrint>() || !form<frmPrint>().isVisible());
+        QCOMPARE(printDocument().document().pages.size(), pages);
+
+        // Free again, the users are read and the results made whole.
+        printTestResults(PrintSettings{});
+        QVERIFY(form<frmPrint>().isVisible());
+        const QStringList lines = printed();
+        QVERIFY2(lines.contains(QStringLiteral("Name: Maria")), qPrintable(lines.join(u'|')));
+        QVERIFY(lines.contains(QStringLiteral("Maria Selected - ")));
         fixture.verifyNoBoxes();
     }
 

@@ -799,11 +799,6 @@ struct KnownFault {
     const char* fault;
 };
 
-const char* const skinUntold = "The skin chooser opened on a held bank shows no current skin and says nothing";
-const char* const resultsWithoutUser =
-    "The test results printed while another program writes the bank leave out the candidate and the picks, and say "
-    "nothing";
-
 std::optional<KnownFault> knownFault(const QString& command, Before before, BankHold::Kind hold)
 {
     struct Rows {
@@ -813,15 +808,8 @@ std::optional<KnownFault> knownFault(const QString& command, Before before, Bank
         int check;
         const char* fault;
     };
-    using B = Before;
-    constexpr BankHold::Kind writing = BankHold::Writing, reading = BankHold::Reading, reserved = BankHold::Reserved;
-    static const std::vector<Rows> rows = {
-        // Under an exclusive hold.
-        {B::Session, {"Change Skin"}, {writing}, 1, skinUntold},
-        {B::Nothing, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Edit, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-        {B::Session, {"Package: Test Results"}, {writing}, 1, resultsWithoutUser},
-    };
+    // None today: every fault the sweep has found is mended.
+    static const std::vector<Rows> rows = {};
     for (const Rows& row : rows)
         if (row.before == before && row.holds.contains(hold) && row.commands.contains(command))
             return KnownFault{row.check, row.fault};
