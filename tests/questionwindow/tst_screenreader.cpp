@@ -627,6 +627,48 @@ private slots:
         // Heard while the index is built, long before it is done.
         QVERIFY2(found - steps.first() >= 1500, qPrintable(heard));
     }
+
+    // Exit from a keyword search that left thousands of questions: the table
+    // of contents is named soon after the key, not once the screen reader has
+    // gone through news of each of the hundred and more controls the question
+    // window took with it, asking the program about every one first. Named
+    // 0.45 s after the key on a loaded machine; while that news went out,
+    // 0.9 to 1.2 s there, and 2.6 to 4.4 s on a busier one.
+    void aBlindCandidateHearsTheContentsSoonAfterALargeSearch()
+    {
+        // "12" is in the text of some 17 600 of the grown questions.
+        searchTheGrownBankFor("12");
+        if (QTest::currentTestFailed())
+            return;
+        const int found = reader_->waitFor(
+            mark,
+            [](const QString& said) {
+                return plain(said).contains(QLatin1String("keywordsearch")) && plain(said).contains(QLatin1String("questions"));
+            },
+            120);
+        QVERIFY2(found >= 0, qPrintable(saidSinceKey().join(" | ")));
+        qInfo().noquote() << "The search:" << reader_->spoken().at(found);
+        windowBack();
+
+        const QString shownOrHidden = QStringLiteral("object:state-changed:showing");
+        const int newsBefore = reader_->eventsReceived(shownOrHidden);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("alt+x"));
+        QElapsedTimer sinceExit;
+        sinceExit.start();
+        const int named = heard("Table Of Contents frame", 60);
+        const qint64 after = sinceExit.elapsed();
+        const int news = reader_->eventsReceived(shownOrHidden) - newsBefore;
+        qInfo().noquote() << QStringLiteral("The table of contents was named %1 ms after Exit, after %2 items of news "
+                                            "of something shown or hidden")
+                                 .arg(after)
+                                 .arg(news);
+        QVERIFY2(named >= 0, qPrintable(saidSinceKey().join(" | ")));
+        // The question window and its notices, not each of its controls.
+        QVERIFY2(news <= 10, qPrintable(QString::number(news)));
+        QVERIFY2(after <= 1500, qPrintable(QStringLiteral("named %1 ms after Exit: ").arg(after)
+                                           + saidSinceKey().join(" | ")));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ScreenReader)
