@@ -73,6 +73,21 @@ bool ofAWindowNotYetShown(const QAccessibleEvent& event)
     return object && !static_cast<QWidget*>(object)->window()->testAttribute(Qt::WA_WState_Created);
 }
 
+// News that a control went out of sight because its whole window did: a
+// window that goes (the question window Exit leaves) sends it for every
+// control it holds, a hundred and more, ahead of the news of the window the
+// user comes back to, and a screen reader asks the program about each item
+// before it gets to that window and names it, seconds later on a busy
+// machine. Its window's own news tells all of it; a control hidden in a
+// window that stays is still told.
+bool hiddenWithItsWindow(const QAccessibleEvent& event)
+{
+    if (event.type() != QAccessible::ObjectHide)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(event.object());
+    return widget && !widget->isWindow() && !widget->window()->isVisible();
+}
+
 // What stands out of sight is no news the screen reader reads now (a clock
 // ticking in a window behind): it is sent, but not counted in a run.
 bool outOfSight(const QAccessibleEvent& event)
@@ -83,7 +98,7 @@ bool outOfSight(const QAccessibleEvent& event)
 
 void counted(QAccessibleEvent* event)
 {
-    if (textAwayFromTheFocus(*event) || ofAWindowNotYetShown(*event))
+    if (textAwayFromTheFocus(*event) || ofAWindowNotYetShown(*event) || hiddenWithItsWindow(*event))
         return;
     if (!outOfSight(*event)) {
         if (!last.isValid() || last.elapsed() > runGap.count())

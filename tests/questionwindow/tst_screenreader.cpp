@@ -47,7 +47,11 @@ struct Question {
 class tst_ScreenReader : public QObject {
     Q_OBJECT
 
-    ScreenReader* orca = nullptr;
+    // Each study's own screen reader, program folder and program, from its
+    // first word to its end.
+    std::unique_ptr<ScreenReader> reader_;
+    std::unique_ptr<testsupport::ProgramFolder> folder_;
+    std::unique_ptr<QProcess> program_;
     QHash<QString, Question> bank; // by plain question text
     int mark = 0;                  // what was spoken before the last key
     int right = 0;
@@ -57,8 +61,8 @@ class tst_ScreenReader : public QObject {
     // screen reader on a busy machine may take many seconds to get to it.
     bool pressAndHear(const QString& key, const QString& words, int seconds = 60)
     {
-        mark = int(orca->spoken().size());
-        return orca->press(key) && heard(words, seconds) >= 0;
+        mark = int(reader_->spoken().size());
+        return reader_->press(key) && heard(words, seconds) >= 0;
     }
     // A menu opened by its access key, heard by the item it opens on. On a
     // busy machine the toolkit's hand-over of a key to the screen reader
@@ -67,21 +71,21 @@ class tst_ScreenReader : public QObject {
     // still for seconds, is pressed once more, as a user would press it.
     bool openMenu(const QString& key, const QString& words)
     {
-        mark = int(orca->spoken().size());
-        if (!orca->press(key))
+        mark = int(reader_->spoken().size());
+        if (!reader_->press(key))
             return false;
         const QString wanted = plain(words);
         const auto holds = [&](const QString& said) { return plain(said).contains(wanted); };
-        if (orca->waitForOrIdle(mark, holds, 5000, 60) >= 0)
+        if (reader_->waitForOrIdle(mark, holds, 5000, 60) >= 0)
             return true;
-        if (saidSinceKey().isEmpty() && !orca->press(key))
+        if (saidSinceKey().isEmpty() && !reader_->press(key))
             return false;
         return heard(words, 60) >= 0;
     }
     int heard(const QString& words, int seconds = 15) const
     {
         const QString wanted = plain(words);
-        return orca->waitFor(mark, [&](const QString& said) { return plain(said).contains(wanted); }, seconds);
+        return reader_->waitFor(mark, [&](const QString& said) { return plain(said).contains(wanted); }, seconds);
     }
     // Presses the key until the screen reader names what it landed on; it
     // presses again only once the screen reader has done all the key brought
@@ -90,10 +94,10 @@ class tst_ScreenReader : public QObject {
     {
         const QString wanted = plain(words);
         for (int i = 0; i < times; ++i) {
-            mark = int(orca->spoken().size());
-            if (!orca->press(key))
+            mark = int(reader_->spoken().size());
+            if (!reader_->press(key))
                 return false;
-            if (orca->waitForOrIdle(mark, [&](const QString& said) { return plain(said).contains(wanted); }, 1500, 60)
+            if (reader_->waitForOrIdle(mark, [&](const QString& said) { return plain(said).contains(wanted); }, 1500, 60)
                 >= 0)
                 return true;
         }
@@ -104,15 +108,15 @@ class tst_ScreenReader : public QObject {
     // manager would. Waits until the screen reader has read the return.
     void windowBack()
     {
-        QVERIFY(orca->focusWindow("Fire Fighter Test Preparation"));
-        orca->waitForQuiet(1500, 60);
+        QVERIFY(reader_->focusWindow("Fire Fighter Test Preparation"));
+        reader_->waitForQuiet(1500, 60);
     }
     // Everything said since the last key, once the screen reader has done
     // all it was sent.
     QStringList saidSinceKey() const
     {
-        orca->waitForQuiet(1500, 60);
-        return orca->spoken().mid(mark);
+        reader_->waitForQuiet(1500, 60);
+        return reader_->spoken().mid(mark);
     }
     static int countHolding(const QStringList& said, const QString& words)
     {
@@ -125,7 +129,7 @@ class tst_ScreenReader : public QObject {
     const Question* questionHeard(const Question* except, int seconds = 60) const
     {
         const Question* found = nullptr;
-        orca->waitFor(
+        reader_->waitFor(
             mark,
             [&](const QString& said) {
                 for (const Question& question : bank) {
@@ -169,8 +173,8 @@ class tst_ScreenReader : public QObject {
         // The menu opens on its first item.
         QVERIFY2(openMenu("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", item, 25), qPrintable("no menu item " + item));
-        mark = int(orca->spoken().size());
-        QVERIFY(orca->press("Return"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Return"));
         verifyHeardOnce(told);
     }
 
@@ -182,18 +186,18 @@ class tst_ScreenReader : public QObject {
     {
         QVERIFY2(openMenu("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", item, 40), qPrintable("no menu item " + item));
-        mark = int(orca->spoken().size());
-        QVERIFY(orca->press("Return"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Return"));
         if (!confirm.isEmpty()) {
             QVERIFY2(heard(confirm) >= 0, qPrintable(saidSinceKey().join(" | ")));
-            orca->waitForQuiet(1500, 60);
-            mark = int(orca->spoken().size());
-            QVERIFY(orca->press("Return"));
+            reader_->waitForQuiet(1500, 60);
+            mark = int(reader_->spoken().size());
+            QVERIFY(reader_->press("Return"));
         }
         verifyHeardOnce(words);
         if (!confirm.isEmpty())
             windowBack();
-        const QStringList said = orca->spoken().mid(mark);
+        const QStringList said = reader_->spoken().mid(mark);
         const auto notice = std::find_if(said.begin(), said.end(),
                                          [&](const QString& one) { return plain(one).contains(plain(words)); });
         const auto question = notice == said.end() ? bank.end() : std::find_if(bank.begin(), bank.end(), [&](const Question& q) {
@@ -207,24 +211,24 @@ class tst_ScreenReader : public QObject {
     // The program from its folder on the screen reader's desktop. Its
     // speech components count as installed, so a chapter button opens its
     // chapter rather than their installer.
-    static bool startProgram(ScreenReader& reader, testsupport::ProgramFolder& folder, QProcess& program)
+    bool startTheProgram()
     {
-        testsupport::RawDatabase(folder.databasePath(), testsupport::RawDatabase::Access::ReadWrite)
+        testsupport::RawDatabase(folder_->databasePath(), testsupport::RawDatabase::Access::ReadWrite)
             .execute("UPDATE Table13 SET AgentInstall = 'Yes'");
-        QProcessEnvironment environment = reader.programEnvironment(folder.programEnvironment());
+        QProcessEnvironment environment = reader_->programEnvironment(folder_->programEnvironment());
         // On an X display the system's keyboard library trips the
         // sanitizers' strict string checks inside itself.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS").replace("strict_string_checks=1", ""));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(folder.filePath("drillbook"), {});
-        return program.waitForStarted();
+        program_->setProcessEnvironment(environment);
+        program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program_->start(folder_->filePath("drillbook"), {});
+        return program_->waitForStarted();
     }
     // The sample bank's questions, by their plain text.
-    void readBank(const testsupport::ProgramFolder& folder)
+    void readBank()
     {
         for (const QVariantList& row :
-             testsupport::RawDatabase(folder.databasePath()).rows("SELECT Question, Answer, A, B, C, D FROM table1")) {
+             testsupport::RawDatabase(folder_->databasePath()).rows("SELECT Question, Answer, A, B, C, D FROM table1")) {
             Question question{row[0].toString(), row[1].toString(), {}};
             for (int i = 0; i < 4; ++i)
                 question.choices[i] = row[2 + i].toString();
@@ -237,22 +241,47 @@ class tst_ScreenReader : public QObject {
         return int(std::count_if(bank.begin(), bank.end(),
                                  [&](const Question& question) { return plain(said).contains(plain(question.text)); }));
     }
+    // The bank grown by 200 000 questions "Grown question 1?" and on, every
+    // 997th with "Nozzle" in its notes, then the program started and its
+    // keyword search given `keyword` by keys: `mark` is before the Return
+    // that searches, the last key.
+    void searchTheGrownBankFor(const QString& keyword)
+    {
+        testsupport::executeSql(folder_->databasePath(),
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                                "INSERT INTO table1 (Call, QNUM, Chapter, FF, Question, Memo) "
+                                "SELECT 20000 + i, i, 'Grown', '1', 'Grown question ' || i || '?', "
+                                "CASE WHEN i % 997 = 0 THEN 'a Nozzle note ' || i END FROM n");
+        QVERIFY2(startTheProgram(), qPrintable(program_->errorString()));
+        openFireBehavior();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(openMenu("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
+        QVERIFY2(pressAndHear("Return", "Enter Keyword To Search Question Banks"),
+                 qPrintable(saidSinceKey().join(" | ")));
+        reader_->waitForQuiet(1500, 30);
+        for (QChar key : keyword)
+            QVERIFY(reader_->press(key));
+        reader_->waitForQuiet(1500, 30);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Return"));
+    }
     // From the program's start to the chapter Fire Behavior opened, by keys.
     void openFireBehavior()
     {
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
-        QVERIFY(orca->pointAt(600, 400));
+        QVERIFY(reader_->pointAt(600, 400));
         QVERIFY2(pressUntil("Tab", "Fire Behavior push button", 40), "no way to the chapter");
         QVERIFY(pressAndHear("space", "Fire Fighter Test Preparation frame", 120));
-        orca->waitForQuiet(1500, 60);
+        reader_->waitForQuiet(1500, 60);
     }
-    static void stopProgram(ScreenReader& reader, QProcess& program)
+    void stopProgram()
     {
-        program.kill();
-        program.waitForFinished();
+        program_->kill();
+        program_->waitForFinished();
         if (QTest::currentTestFailed()) {
-            qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader.eventsDropped().join('\n');
-            qWarning().noquote() << "What it spoke last:\n" + reader.spoken().mid(reader.spoken().size() - 30).join('\n');
+            qWarning().noquote() << "What the screen reader dropped or was told:\n" + reader_->eventsDropped().join('\n');
+            qWarning().noquote() << "What it spoke last:\n" + reader_->spoken().mid(reader_->spoken().size() - 30).join('\n');
         }
     }
 
@@ -264,30 +293,36 @@ private slots:
         mark = 0;
         right = 0;
         wrong = 0;
+        reader_ = std::make_unique<ScreenReader>();
+        if (!reader_->unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader_->unavailable()));
+        folder_ = std::make_unique<testsupport::ProgramFolder>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(folder_->addProgram());
+        program_ = std::make_unique<QProcess>();
+    }
+    // The program ends before its folder goes, and the screen reader last.
+    void cleanup()
+    {
+        if (program_)
+            stopProgram();
+        program_.reset();
+        folder_.reset();
+        reader_.reset();
     }
 
     void aBlindCandidateStudiesWithKeys()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        orca = &reader;
+        readBank();
 
-        testsupport::ProgramFolder folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(folder.addProgram());
-        readBank(folder);
-
-        QProcess program;
-        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] { stopProgram(reader, program); });
+        QVERIFY2(startTheProgram(), qPrintable(program_->errorString()));
 
         QVERIFY2(heard("Table Of Contents frame", 120) >= 0, "the table of contents was not heard");
-        QVERIFY(reader.pointAt(600, 400));
+        QVERIFY(reader_->pointAt(600, 400));
         const QString chapter = QStringLiteral("Fire Behavior");
         QVERIFY2(pressUntil("Tab", chapter + " push button", 40), "no way to the chapter");
         const int inChapter =
-            testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1 WHERE Chapter = 'Fire Behavior'")
+            testsupport::queryValue(folder_->databasePath(), "SELECT count(*) FROM table1 WHERE Chapter = 'Fire Behavior'")
                 .toInt();
 
         // Opening the chapter reads its name, how many questions it holds,
@@ -306,11 +341,11 @@ private slots:
         // its answer's text.
         QVERIFY2(heard("Choose answer A") >= 0, qPrintable(saidSinceKey().join(" | ")));
         verifyChoiceHeard(*first, 0);
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
         QVERIFY(pressUntil("Tab", "Check my answer push button", 6));
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
         const QString firstVerdict = expectedVerdict(*first, "A", true);
         verifyHeardOnce(firstVerdict);
 
@@ -328,8 +363,8 @@ private slots:
 
         // ">Next>" reads the next question.
         QVERIFY(pressUntil("Tab", "Next question push button", 40));
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
         const Question* second = questionHeard(first);
         QVERIFY2(second, qPrintable(saidSinceKey().join(" | ")));
 
@@ -341,8 +376,8 @@ private slots:
         const QString wrongPick = second->answer == "D" ? QStringLiteral("C") : QStringLiteral("D");
         QVERIFY(pressUntil("shift+Tab", "Choose answer " + wrongPick, 6));
         verifyChoiceHeard(*second, wrongPick.at(0).unicode() - u'A');
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
         verifyHeardOnce(expectedVerdict(*second, wrongPick, true));
         const Question* third = questionHeard(second, 60);
         QVERIFY2(third, qPrintable(saidSinceKey().join(" | ")));
@@ -357,8 +392,8 @@ private slots:
         chooseMode("Turbo Answer", "Turbo Answer");
         if (QTest::currentTestFailed())
             return;
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
         const QString verdict = expectedVerdict(*third, wrongPick, false);
         const Question* fourth = questionHeard(third);
         QVERIFY2(fourth, qPrintable(saidSinceKey().join(" | ")));
@@ -369,7 +404,7 @@ private slots:
         // Every new set is heard once: its name, its count and its first
         // question: a level set, both levels again, then the questions
         // answered wrongly.
-        const int levelOne = testsupport::queryValue(folder.databasePath(),
+        const int levelOne = testsupport::queryValue(folder_->databasePath(),
                                                      "SELECT count(*) FROM table1 WHERE FF = '1' AND Chapter = 'Fire Behavior'")
                                  .toInt();
         hearNewSet("Display Level 1 Questions Only",
@@ -387,8 +422,8 @@ private slots:
         // and the score are heard once the box saying it was the last has
         // gone, not lost behind it.
         for (int i = 1; i < inReview; ++i) {
-            mark = int(reader.spoken().size());
-            QVERIFY(reader.press("space"));
+            mark = int(reader_->spoken().size());
+            QVERIFY(reader_->press("space"));
             const QString reviewed = expectedVerdict(*review, wrongPick, false);
             const Question* next = questionHeard(review);
             QVERIFY2(next, qPrintable(saidSinceKey().join(" | ")));
@@ -398,9 +433,9 @@ private slots:
         }
         QVERIFY2(pressAndHear("space", "This is the last question."), qPrintable(saidSinceKey().join(" | ")));
         const QString lastVerdict = expectedVerdict(*review, wrongPick, false);
-        orca->waitForQuiet(1500, 60);
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("Return"));
+        reader_->waitForQuiet(1500, 60);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Return"));
         verifyHeardOnce(lastVerdict);
         windowBack();
 
@@ -412,8 +447,8 @@ private slots:
         // The box's words run over several lines, which the log splits.
         QVERIFY2(pressAndHear("space", "alert Brisolt Speaks"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressAndHear("Return", "I Am Disappointed"), qPrintable(saidSinceKey().join(" | ")));
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("Return"));
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Return"));
         const long score = std::lround(std::floor(100.0 * right / (right + wrong) + 0.5));
         verifyHeardOnce(QStringLiteral("Correct %1, incorrect %2, total %3. Score %4.")
                             .arg(right)
@@ -426,14 +461,14 @@ private slots:
 
         // Clearing the drill marks shows the whole bank: the step and the new
         // set are heard, and the screen reader answers the next key at once.
-        const int inBank = testsupport::queryValue(folder.databasePath(), "SELECT count(*) FROM table1").toInt();
+        const int inBank = testsupport::queryValue(folder_->databasePath(), "SELECT count(*) FROM table1").toInt();
         hearNewSet("Clear Elephant Mode Memory", QStringLiteral("Elephant Memory Cleared, %1 questions.").arg(inBank),
                    nullptr, "alert Brisolt Software");
         if (QTest::currentTestFailed())
             return;
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("Tab"));
-        const qint64 answered = reader.msUntilSpoken(mark, 30);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("Tab"));
+        const qint64 answered = reader_->msUntilSpoken(mark, 30);
         QVERIFY2(answered >= 0 && answered <= 1000,
                  qPrintable(QStringLiteral("the Tab was spoken after %1 ms").arg(answered)));
     }
@@ -443,31 +478,21 @@ private slots:
     // in sight, and Print is heard as a button.
     void aBlindCandidatePrintsWithKeys()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        orca = &reader;
-
-        testsupport::ProgramFolder folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(folder.addProgram());
-        QProcess program;
-        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] { stopProgram(reader, program); });
+        QVERIFY2(startTheProgram(), qPrintable(program_->errorString()));
 
         openFireBehavior();
         if (QTest::currentTestFailed())
             return;
 
         QVERIFY2(pressAndHear("ctrl+b", "Build A Test Package frame", 60), qPrintable(saidSinceKey().join(" | ")));
-        reader.waitForQuiet(1500, 30);
+        reader_->waitForQuiet(1500, 30);
         // The test without answers, then Build.
         QVERIFY2(pressUntil("Tab", "Test Without Answers", 4), qPrintable(saidSinceKey().join(" | ")));
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("space"));
-        reader.waitForQuiet(1500, 30);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("space"));
+        reader_->waitForQuiet(1500, 30);
         QVERIFY2(pressAndHear("alt+b", "Brisolt Print Preview frame", 120), qPrintable(saidSinceKey().join(" | ")));
-        reader.waitForQuiet(1500, 30);
+        reader_->waitForQuiet(1500, 30);
         QVERIFY2(pressAndHear("Tab", "Page 1 of"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Tab", "Print push button", 4), qPrintable(saidSinceKey().join(" | ")));
     }
@@ -478,18 +503,8 @@ private slots:
     // notice is ever read without its words.
     void aBlindCandidateFlipsCardsFastOnABusyMachine()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        orca = &reader;
-
-        testsupport::ProgramFolder folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(folder.addProgram());
-        readBank(folder);
-        QProcess program;
-        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] { stopProgram(reader, program); });
+        readBank();
+        QVERIFY2(startTheProgram(), qPrintable(program_->errorString()));
 
         openFireBehavior();
         if (QTest::currentTestFailed())
@@ -499,15 +514,15 @@ private slots:
         QVERIFY2(openMenu("alt+q", "Questions"), qPrintable(saidSinceKey().join(" | ")));
         QVERIFY2(pressUntil("Down", "Create Random Test From Entire Test Bank", 40), "no random test");
         QVERIFY2(pressAndHear("Return", "Enter Number Of Questions"), qPrintable(saidSinceKey().join(" | ")));
-        reader.waitForQuiet(1500, 30);
-        QVERIFY(reader.press("6") && reader.press("0"));
+        reader_->waitForQuiet(1500, 30);
+        QVERIFY(reader_->press("6") && reader_->press("0"));
         QVERIFY2(pressAndHear("Return", "All Questions Randomized, 60 questions"), qPrintable(saidSinceKey().join(" | ")));
         windowBack();
         chooseMode("Flash Card Mode", "Flash Card Mode");
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(pressUntil("Tab", "Next question push button", 40), qPrintable(saidSinceKey().join(" | ")));
-        reader.waitForQuiet(1500, 30);
+        reader_->waitForQuiet(1500, 30);
 
         // Six busy loops beside the program while the keys go.
         std::vector<std::unique_ptr<QProcess>> loops;
@@ -522,20 +537,20 @@ private slots:
             loops.back()->start(QStringLiteral("sh"), {"-c", "while :; do :; done"});
             QVERIFY(loops.back()->waitForStarted());
         }
-        const int beforeKeys = int(reader.spoken().size());
+        const int beforeKeys = int(reader_->spoken().size());
         for (int i = 0; i < 50; ++i) {
-            QVERIFY(reader.press("space"));
+            QVERIFY(reader_->press("space"));
             QThread::msleep(300);
         }
         QElapsedTimer sinceLastKey;
         sinceLastKey.start();
-        const int afterKeys = int(reader.spoken().size());
+        const int afterKeys = int(reader_->spoken().size());
         // Each card heard from now on, and when, until the screen reader has
         // done all it was sent.
         qint64 heardAfter = -1;
         const auto holdsQuestion = [&](const QString& said) { return questionsIn(said) > 0; };
         for (int from = afterKeys;;) {
-            const int at = reader.waitForOrIdle(from, holdsQuestion, 3000, 120);
+            const int at = reader_->waitForOrIdle(from, holdsQuestion, 3000, 120);
             if (at < 0)
                 break;
             heardAfter = sinceLastKey.elapsed();
@@ -546,8 +561,8 @@ private slots:
             loop->kill();
             loop->waitForFinished();
         }
-        const QStringList during = reader.spoken().mid(beforeKeys, afterKeys - beforeKeys);
-        const QStringList after = reader.spoken().mid(afterKeys);
+        const QStringList during = reader_->spoken().mid(beforeKeys, afterKeys - beforeKeys);
+        const QStringList after = reader_->spoken().mid(afterKeys);
         qInfo().noquote() << QStringLiteral("Heard during the keys: %1 utterances, %2 questions; the last card %3 ms after "
                                             "the last key")
                                  .arg(during.size())
@@ -560,7 +575,7 @@ private slots:
             QVERIFY2(plain(one) != QLatin1String("notification"), qPrintable((during + after).join(" | ")));
         QVERIFY2(heardAfter >= 0, qPrintable("no card heard after the last key: " + after.join(" | ")));
         // The card on screen, as its question's field reads it.
-        mark = int(reader.spoken().size());
+        mark = int(reader_->spoken().size());
         QVERIFY2(pressUntil("shift+Tab", "Question read only text", 6), qPrintable(saidSinceKey().join(" | ")));
         const Question* shown = questionHeard(nullptr);
         QVERIFY2(shown, qPrintable(saidSinceKey().join(" | ")));
@@ -583,42 +598,15 @@ private slots:
     // every step at once when it is over, and then the questions found.
     void aBlindCandidateHearsALongSearchAsItGoes()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        orca = &reader;
-
-        testsupport::ProgramFolder folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(folder.addProgram());
-        testsupport::executeSql(folder.databasePath(),
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-                                "INSERT INTO table1 (Call, QNUM, Chapter, FF, Question, Memo) "
-                                "SELECT 20000 + i, i, 'Grown', '1', 'Grown question ' || i || '?', "
-                                "CASE WHEN i % 997 = 0 THEN 'a Nozzle note ' || i END FROM n");
-        QProcess program;
-        QVERIFY2(startProgram(reader, folder, program), qPrintable(program.errorString()));
-        auto end = qScopeGuard([&] { stopProgram(reader, program); });
-
-        openFireBehavior();
+        searchTheGrownBankFor("nozzle");
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(openMenu("alt+o", "Search Questions For Keywords"), qPrintable(saidSinceKey().join(" | ")));
-        QVERIFY2(pressAndHear("Return", "Enter Keyword To Search Question Banks"),
-                 qPrintable(saidSinceKey().join(" | ")));
-        reader.waitForQuiet(1500, 30);
-        for (const char* key : {"n", "o", "z", "z", "l", "e"})
-            QVERIFY(reader.press(key));
-        reader.waitForQuiet(1500, 30);
-
-        mark = int(reader.spoken().size());
-        QVERIFY(reader.press("Return"));
         QElapsedTimer sinceReturn;
         sinceReturn.start();
         QList<qint64> steps; // when each was heard
         qint64 found = -1;
         for (int from = mark; found < 0 && sinceReturn.elapsed() < 120000; QThread::msleep(20)) {
-            const QStringList said = reader.spoken();
+            const QStringList said = reader_->spoken();
             for (; from < said.size(); ++from) {
                 const QString one = plain(said.at(from));
                 if (one.contains(QLatin1String("preparingthekeywordsearch")))
@@ -638,6 +626,48 @@ private slots:
         QVERIFY2(steps.size() >= 2 && steps.size() <= 3, qPrintable(heard));
         // Heard while the index is built, long before it is done.
         QVERIFY2(found - steps.first() >= 1500, qPrintable(heard));
+    }
+
+    // Exit from a keyword search that left thousands of questions: the table
+    // of contents is named soon after the key, not once the screen reader has
+    // gone through news of each of the hundred and more controls the question
+    // window took with it, asking the program about every one first. Named
+    // 0.45 s after the key on a loaded machine; while that news went out,
+    // 0.9 to 1.2 s there, and 2.6 to 4.4 s on a busier one.
+    void aBlindCandidateHearsTheContentsSoonAfterALargeSearch()
+    {
+        // "12" is in the text of some 17 600 of the grown questions.
+        searchTheGrownBankFor("12");
+        if (QTest::currentTestFailed())
+            return;
+        const int found = reader_->waitFor(
+            mark,
+            [](const QString& said) {
+                return plain(said).contains(QLatin1String("keywordsearch")) && plain(said).contains(QLatin1String("questions"));
+            },
+            120);
+        QVERIFY2(found >= 0, qPrintable(saidSinceKey().join(" | ")));
+        qInfo().noquote() << "The search:" << reader_->spoken().at(found);
+        windowBack();
+
+        const QString shownOrHidden = QStringLiteral("object:state-changed:showing");
+        const int newsBefore = reader_->eventsReceived(shownOrHidden);
+        mark = int(reader_->spoken().size());
+        QVERIFY(reader_->press("alt+x"));
+        QElapsedTimer sinceExit;
+        sinceExit.start();
+        const int named = heard("Table Of Contents frame", 60);
+        const qint64 after = sinceExit.elapsed();
+        const int news = reader_->eventsReceived(shownOrHidden) - newsBefore;
+        qInfo().noquote() << QStringLiteral("The table of contents was named %1 ms after Exit, after %2 items of news "
+                                            "of something shown or hidden")
+                                 .arg(after)
+                                 .arg(news);
+        QVERIFY2(named >= 0, qPrintable(saidSinceKey().join(" | ")));
+        // The question window and its notices, not each of its controls.
+        QVERIFY2(news <= 10, qPrintable(QString::number(news)));
+        QVERIFY2(after <= 1500, qPrintable(QStringLiteral("named %1 ms after Exit: ").arg(after)
+                                           + saidSinceKey().join(" | ")));
     }
 };
 

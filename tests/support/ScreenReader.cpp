@@ -337,6 +337,12 @@ QStringList ScreenReader::eventsDropped() const
     });
 }
 
+int ScreenReader::eventsReceived(const QString& type) const
+{
+    const QByteArray received = "EVENT MANAGER: " + type.toUtf8() + " for ";
+    return int(logLines([&](const QByteArray& line) { return line.contains(received); }).size());
+}
+
 // The lines of the log that tell of work: not the clock on the program's
 // status bar, whose new name every second the screen reader only ignores.
 qint64 ScreenReader::activity() const

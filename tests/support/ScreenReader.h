@@ -63,6 +63,10 @@ public:
     // For a failure's report: the screen reader's log lines on what it
     // thinned out of a flood of events, and on every notification it got.
     QStringList eventsDropped() const;
+    // How many events of this type ("object:state-changed:showing") the
+    // screen reader has received so far, each one it asks the program about
+    // before it reads what came after.
+    int eventsReceived(const QString& type) const;
 
 private:
     bool start();

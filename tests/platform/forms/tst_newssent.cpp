@@ -99,6 +99,32 @@ private slots:
         QCOMPARE(handedOn, (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::StateChanged}));
     }
 
+    // A window that goes (the question window Exit leaves) tells it once, by
+    // its own news, not by a hundred items of its controls going with it
+    // that a screen reader reads before it names the window in front. A
+    // control hidden in a window that stays is told as ever.
+    void newsOfControlsHiddenWithTheirWindowIsNotSent()
+    {
+        QWidget window;
+        auto* staying = new QLabel(&window);
+        auto* going = new QLabel(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        going->hide();
+        QAccessibleEvent goingHidden(going, QAccessible::ObjectHide);
+        send(goingHidden);
+        QCOMPARE(handedOn, QList<QAccessible::Event>{QAccessible::ObjectHide});
+
+        handedOn.clear();
+        window.hide();
+        QAccessibleEvent stayingHidden(staying, QAccessible::ObjectHide);
+        QAccessibleEvent windowHidden(&window, QAccessible::ObjectHide);
+        send(stayingHidden);
+        send(windowHidden);
+        QCOMPARE(handedOn, QList<QAccessible::Event>{QAccessible::ObjectHide});
+    }
+
     // News of what is out of sight (a clock ticking in a window behind) is
     // sent, but is no part of a run the screen reader reads now.
     void newsOutOfSightIsSentUncounted()
