@@ -86,7 +86,9 @@ private slots:
         auto* button = new QLabel(&window);
         QAction item(&window);
         QAccessibleEvent named(button, QAccessible::NameChanged);
-        QAccessibleEvent checked(&item, QAccessible::StateChanged);
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent checked(&item, state);
         send(named);
         send(checked);
         QCOMPARE(handedOn, QList<QAccessible::Event>{});
