@@ -17,8 +17,10 @@ class tst_ScreenReaderKeys : public QObject {
 
     // The program on the screen reader's desktop, on the chapter the
     // candidate studies, the question window heard.
-    static bool openChapter(ScreenReader& reader, HeardProgram& program)
+    bool openChapter()
     {
+        ScreenReader& reader = *reader_;
+        HeardProgram& program = *program_;
         if (!program.failure().isEmpty() || program.heard("Table Of Contents frame", 120) < 0
             || !reader.pointAt(600, 400))
             return false;
@@ -39,24 +41,34 @@ class tst_ScreenReaderKeys : public QObject {
         qInfo("heard: %s", words.constData());
         return words.constData();
     }
-    static auto reportOnFailure(const HeardProgram& program)
-    {
-        return qScopeGuard([&program] {
-            if (QTest::currentTestFailed())
-                qWarning().noquote() << program.report();
-        });
-    }
+    std::unique_ptr<ScreenReader> reader_;
+    std::unique_ptr<testsupport::ProgramFolder> folder_;
+    std::unique_ptr<HeardProgram> program_;
 
 private slots:
+    // Each study starts its own screen reader and program, on a folder of its own.
+    void init()
+    {
+        reader_ = std::make_unique<ScreenReader>();
+        if (!reader_->unavailable().isEmpty())
+            QSKIP(qPrintable("no screen reader on this machine: " + reader_->unavailable()));
+        folder_ = std::make_unique<testsupport::ProgramFolder>();
+        program_ = std::make_unique<HeardProgram>(*reader_, *folder_);
+    }
+    void cleanup()
+    {
+        if (program_ && QTest::currentTestFailed())
+            qWarning().noquote() << program_->report();
+        program_.reset();
+        folder_.reset();
+        reader_.reset();
+    }
+
     void aChapterMovedBySpaceMakesATest()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        testsupport::ProgramFolder folder;
-        HeardProgram program(reader, folder);
-        auto report = reportOnFailure(program);
-        QVERIFY2(openChapter(reader, program), qPrintable(program.failure() + said(program)));
+        QVERIFY2(openChapter(), qPrintable(program_->failure() + said(*program_)));
+        auto& reader = *reader_;
+        auto& program = *program_;
 
         // The menu opens on its first item offered; the window opens on the
         // chapters.
@@ -84,13 +96,9 @@ private slots:
 
     void theThesaurusIsLeftByEscape()
     {
-        ScreenReader reader;
-        if (!reader.unavailable().isEmpty())
-            QSKIP(qPrintable("no screen reader on this machine: " + reader.unavailable()));
-        testsupport::ProgramFolder folder;
-        HeardProgram program(reader, folder);
-        auto report = reportOnFailure(program);
-        QVERIFY2(openChapter(reader, program), qPrintable(program.failure() + said(program)));
+        QVERIFY2(openChapter(), qPrintable(program_->failure() + said(*program_)));
+        auto& reader = *reader_;
+        auto& program = *program_;
 
         // F6 takes the keys into the toolbar, on its first button; the
         // arrows name each button they reach.
