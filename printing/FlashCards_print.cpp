@@ -67,18 +67,14 @@ QStringList printTestResults(const PrintSettings& settings)
     // A bank another program holds is told as such, and nothing is printed:
     // results for no one, or without the picks, are no results. The user is
     // read before the walk, which leaves the set on its first record.
-    try {
-        forms::Hourglass busy;
-        const ResultsRun run = resultsRun();
-        // The title names the chapter of the record current before the walk.
-        const SetToPrint set = questionWindowSet();
-        replaced = composeTestResults(printDocument(), set.questions, settings, set.title, run);
-    } catch (const platform::RuntimeError& error) {
-        if (error.number() != platform::errors::locked.number)
-            throw;
-        forms::tellRefused(QStringLiteral("The test results were not made"), error);
+    if (!composedUnlessHeld(QStringLiteral("The test results were not made"), [&] {
+            forms::Hourglass busy;
+            const ResultsRun run = resultsRun();
+            // The title names the chapter of the record current before the walk.
+            const SetToPrint set = questionWindowSet();
+            replaced = composeTestResults(printDocument(), set.questions, settings, set.title, run);
+        }))
         return {};
-    }
     showDocument(constructedTestPackage, Return::toCaller);
     return replaced;
 }

@@ -23,26 +23,22 @@ void printPictureAlbum(questionsets::QuestionSet& set)
     PackageResult result;
     // A bank another program holds is told as such: the print settings
     // and the records are read from it.
-    try {
-        const forms::Hourglass busy;
-        const SetTitle title = setTitleParts(set, set.chapter());
-        const QString programFolder = forms::App::current().path();
-        std::vector<AlbumQuestion> questions;
-        for (PrintedRecord& record : readSetRecords(set)) {
-            const QString& name = record.pictureName;
-            questions.push_back({std::move(record.question),
-                                 name.isEmpty()
-                                     ? QString()
-                                     : platform::joinProgramPath(programFolder, QStringLiteral("pictures/") + name)});
-        }
-        AlbumPictures pictures;
-        result = composePictureAlbum(printDocument(), questions, storedPrintSettings(), title, pictures);
-    } catch (const platform::RuntimeError& error) {
-        if (error.number() != platform::errors::locked.number)
-            throw;
-        forms::tellRefused(QStringLiteral("The picture album was not made"), error);
+    if (!composedUnlessHeld(QStringLiteral("The picture album was not made"), [&] {
+            const forms::Hourglass busy;
+            const SetTitle title = setTitleParts(set, set.chapter());
+            const QString programFolder = forms::App::current().path();
+            std::vector<AlbumQuestion> questions;
+            for (PrintedRecord& record : readSetRecords(set)) {
+                const QString& name = record.pictureName;
+                questions.push_back(
+                    {std::move(record.question),
+                     name.isEmpty() ? QString()
+                                    : platform::joinProgramPath(programFolder, QStringLiteral("pictures/") + name)});
+            }
+            AlbumPictures pictures;
+            result = composePictureAlbum(printDocument(), questions, storedPrintSettings(), title, pictures);
+        }))
         return;
-    }
     if (toldComposed(result))
         showDocument(constructedTestPackage, Return::toCaller);
 }

@@ -52,26 +52,40 @@ SetToPrint questionWindowSet()
 void printQuestionSetTest()
 {
     QStringList replaced;
+    bool composed = false;
+    if (!composedUnlessHeld(QStringLiteral("The test was not printed"),
+                            [&] {
+                                forms::Hourglass busy;
+                                const PrintSettings settings = forms::form<frmPackage>().settingsAsRead();
+                                const SetToPrint set = questionWindowSet();
+                                if (set.questions.empty()) {
+                                    tellRefusal(emptySetRefusal());
+                                    return;
+                                }
+                                print::PrintControl& document = printDocument();
+                                document.startDocument();
+                                replaced = composeTest(document, set.questions, settings, TestVariant::withoutAnswers,
+                                                       set.title);
+                                document.endDocument();
+                                composed = true;
+                            })
+        || !composed)
+        return;
+    showDocument(constructedTestPackage, Return::toCaller);
+    tellReplacedSettings(replaced);
+}
+
+bool composedUnlessHeld(const QString& notMade, const std::function<void()>& compose)
+{
     try {
-        forms::Hourglass busy;
-        const PrintSettings settings = forms::form<frmPackage>().settingsAsRead();
-        const SetToPrint set = questionWindowSet();
-        if (set.questions.empty()) {
-            tellRefusal(emptySetRefusal());
-            return;
-        }
-        print::PrintControl& document = printDocument();
-        document.startDocument();
-        replaced = composeTest(document, set.questions, settings, TestVariant::withoutAnswers, set.title);
-        document.endDocument();
+        compose();
     } catch (const platform::RuntimeError& error) {
         if (error.number() != platform::errors::locked.number)
             throw;
-        forms::tellRefused(QStringLiteral("The test was not printed"), error);
-        return;
+        forms::tellRefused(notMade, error);
+        return false;
     }
-    showDocument(constructedTestPackage, Return::toCaller);
-    tellReplacedSettings(replaced);
+    return true;
 }
 
 void tellRefusal(const QString& refusal)

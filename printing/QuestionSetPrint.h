@@ -2,6 +2,8 @@
 
 #include "printing/TestPackage.h"
 
+#include <functional>
+
 #include <QStringList>
 
 #include <vector>
@@ -38,6 +40,9 @@ void printQuestionSetTest();
 // The boxes that end a build: why nothing was printed, or which settings
 // were printed with their defaults. Nothing is shown when there is nothing
 // to tell.
+// Runs `compose`, which reads the bank; a bank another program holds is
+// told as `notMade` and answers false. Any other error goes on to the caller.
+bool composedUnlessHeld(const QString& notMade, const std::function<void()>& compose);
 void tellRefusal(const QString& refusal);
 void tellReplacedSettings(const QStringList& replaced);
 // Both boxes of a composed product, as they apply; true when it was composed.

@@ -25,21 +25,17 @@ void printQuickReport(questionsets::QuestionSet& set, const ScoreSummary& score,
     PackageResult result;
     // A bank another program holds is told as such: the print settings
     // and the records are read from it.
-    try {
-        const forms::Hourglass busy;
-        const SetTitle title = setTitleParts(set, set.chapter());
-        std::vector<AnsweredQuestion> rows;
-        for (PrintedRecord& record : readSetRecords(set)) {
-            QString picked = record.question.picked;
-            rows.push_back({std::move(record.question), std::move(picked)});
-        }
-        result = composeQuickReport(printDocument(), rows, storedPrintSettings(), score, title, references);
-    } catch (const platform::RuntimeError& error) {
-        if (error.number() != platform::errors::locked.number)
-            throw;
-        forms::tellRefused(QStringLiteral("The quick report was not made"), error);
+    if (!composedUnlessHeld(QStringLiteral("The quick report was not made"), [&] {
+            const forms::Hourglass busy;
+            const SetTitle title = setTitleParts(set, set.chapter());
+            std::vector<AnsweredQuestion> rows;
+            for (PrintedRecord& record : readSetRecords(set)) {
+                QString picked = record.question.picked;
+                rows.push_back({std::move(record.question), std::move(picked)});
+            }
+            result = composeQuickReport(printDocument(), rows, storedPrintSettings(), score, title, references);
+        }))
         return;
-    }
     if (toldComposed(result))
         showDocument(constructedTestPackage, Return::toCaller);
 }
