@@ -21,6 +21,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv), fau
 {
     platform::ignoreFileSizeSignal();
     platform::ignorePipeSignal();
+    installEventFilter(&menuKeys_);
     connect(&termination_, &TerminationSignal::received, this, [] {
         if (App::exists())
             App::current().end(App::Ending::BySignal);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Fault.h"
 #include "platform/forms/AssistiveGuard.h"
+#include "platform/forms/MenuKeyGuard.h"
 #include "platform/forms/TerminationSignal.h"
 
 #include <QApplication>
@@ -24,7 +25,9 @@ namespace forms {
 // stored and the program goes on.
 //
 // While a box is open, assistive technology can no more act on the windows
-// behind it than the mouse and the keyboard can (AssistiveGuard.h).
+// behind it than the mouse and the keyboard can (AssistiveGuard.h), and a
+// key the screen reader held does not close a menu that opened after it was
+// pressed (MenuKeyGuard.h).
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ private:
     platform::ScopedFaultHandler faults_;
     TerminationSignal termination_;
     AssistiveGuardian assistiveGuardian_;
+    MenuKeyGuard menuKeys_;
 };
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/MenuKeyGuard.h"
 #include "platform/forms/TextBox.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace forms;
 
@@ -51,6 +53,7 @@ private slots:
     void itemsBecomeSubmenus();
     void titleRunsItsStepWhenItOpens();
     void menuArrayDeliversTheIndex();
+    void altPressHeldBackByTheScreenReaderLeavesTheMenuOpen();
 };
 
 void MenusTest::captionsKeepTheirAccelerators()
@@ -192,6 +195,33 @@ void MenusTest::menuArrayDeliversTheIndex()
     mnuStart[0]->trigger();
     QCOMPARE(indexes, QList<int>({1, 0}));
     QCOMPARE(mnuStart[1]->caption(), QStringLiteral("Stop Stop Watch"));
+}
+
+// With a screen reader, the toolkit gives a key to the program only once the
+// reader has seen it, while Alt+V opens the menu at once: the Alt press made
+// before the V arrives after the menu opened.
+void MenusTest::altPressHeldBackByTheScreenReaderLeavesTheMenuOpen()
+{
+    MenuKeyGuard guard;
+    qApp->installEventFilter(&guard);
+    MenuWindow w;
+    QVERIFY(w.shownAndActive());
+    QWindow* window = w.window.windowHandle();
+    QMenu* menu = w.mnuView->menu();
+
+    QTest::keyPress(window, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+    QTest::keyRelease(window, Qt::Key_V, Qt::AltModifier);
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+
+    // Alt pressed anew closes the menu, as on the desktop.
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(MenusTest)
