@@ -8,7 +8,6 @@
 #include "contents/frmContentsBank.h"
 #include "platform/forms/FailureRegimes.h"
 #include "platform/forms/Qv3dLabel.h"
-#include "platform/forms/TextBox.h"
 
 using contents::ContentsWindow;
 using contents::contentsWindow;
@@ -23,11 +22,7 @@ QStringList editing::chapterCaptions(int bank)
 
 void editing::openChapterFromPalette(const QString& title)
 {
-    forms::TextBox& pressed = *contentsWindow(1).txtK;
-    const QString before = pressed.text();
-    pressed.setText(title);
-    if (!contents::openChapter(title))
-        pressed.setText(before);
+    contents::openPressed(*contentsWindow(1).txtK, title, [&] { return contents::openChapter(title); });
 }
 
 void editing::loadBank(int bank)

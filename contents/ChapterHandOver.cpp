@@ -5,6 +5,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TextBox.h"
 #include "questionsets/SetLoading.h"
 #include "questionwindow/frmMain.h"
 #include "settings/Markers.h"
@@ -104,6 +105,16 @@ bool openWholeBank(bool closePalette)
                 putPaletteAway();
             window.questionSet().setMarker(markers::wholeBank);
         });
+}
+
+bool openPressed(forms::TextBox& pressed, const QString& title, const std::function<bool()>& open)
+{
+    const QString before = pressed.text();
+    pressed.setText(title);
+    if (open())
+        return true;
+    pressed.setText(before);
+    return false;
 }
 
 } // namespace contents

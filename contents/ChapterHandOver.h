@@ -2,6 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace forms {
+class TextBox;
+}
+
 // How a table of contents hands a question set to the question window.
 namespace contents {
 
@@ -21,5 +27,11 @@ bool openChapter(const QString& title);
 // chapter numbers not. The chapter palette closes when `closePalette` says so.
 // Returns whether the question window took the set, as `openChapter` does.
 bool openWholeBank(bool closePalette);
+
+// Records `title` as the pressed title in `pressed` (a contents window's
+// txtK) and runs `open`, one of the two above. The question window names its
+// set after the pressed title at its next activation, so a set it did not
+// take puts the title pressed before back. Returns what `open` returned.
+bool openPressed(forms::TextBox& pressed, const QString& title, const std::function<bool()>& open);
 
 } // namespace contents

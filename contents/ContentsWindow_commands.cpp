@@ -25,12 +25,7 @@ using forms::form;
 
 void ContentsWindow::cmdAll_Click()
 {
-    // The pressed title is what the question window names its set after;
-    // a bank it did not open leaves the title of the set it still shows.
-    const QString before = txtK->text();
-    txtK->setText(markers::wholeBank);
-    if (!openWholeBank(design_.entireTestClosesPalette))
-        txtK->setText(before);
+    openPressed(*txtK, markers::wholeBank, [&] { return openWholeBank(design_.entireTestClosesPalette); });
 }
 
 // ---- Exit and closing ------------------------------------------------------------------

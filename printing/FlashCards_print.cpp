@@ -5,11 +5,8 @@
 #include "printing/FlashCards.h"
 #include "printing/TestResults.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/RuntimeError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/QuestionSetPrint.h"

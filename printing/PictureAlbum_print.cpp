@@ -3,12 +3,9 @@
 
 #include "printing/PictureAlbum.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/RuntimeError.h"
 #include "platform/core/Paths.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"

@@ -37,12 +37,13 @@ SetToPrint questionWindowSet();
 // with the print settings of the package window.
 void printQuestionSetTest();
 
-// The boxes that end a build: why nothing was printed, or which settings
-// were printed with their defaults. Nothing is shown when there is nothing
-// to tell.
 // Runs `compose`, which reads the bank; a bank another program holds is
 // told as `notMade` and answers false. Any other error goes on to the caller.
 bool composedUnlessHeld(const QString& notMade, const std::function<void()>& compose);
+
+// The boxes that end a build: why nothing was printed, or which settings
+// were printed with their defaults. Nothing is shown when there is nothing
+// to tell.
 void tellRefusal(const QString& refusal);
 void tellReplacedSettings(const QStringList& replaced);
 // Both boxes of a composed product, as they apply; true when it was composed.

@@ -3,10 +3,7 @@
 
 #include "printing/QuickReport.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/RuntimeError.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/StoreFailureReport.h"
 #include "platform/print/PrintControl.h"
 #include "printing/PreviewDocument.h"
 #include "printing/PrintSettings.h"
