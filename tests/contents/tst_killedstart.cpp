@@ -80,7 +80,10 @@ private slots:
             run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             run.start(folder.filePath("drillbook"), {});
             QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-            const bool ended = run.waitForFinished(round < Rounds ? 5000 : 1000);
+            // A killed start ends at its write within moments; the bound only
+            // stops a start that would run on, and is wide because a sanitizer
+            // build on a busy machine took more than five seconds to get there.
+            const bool ended = run.waitForFinished(round < Rounds ? 60000 : 1000);
             if (ended) {
                 QVERIFY2(round < Rounds && run.exitStatus() == QProcess::CrashExit,
                          qPrintable(QStringLiteral("the program ended on its own in round %1 with %2").arg(round).arg(run.exitCode())));
