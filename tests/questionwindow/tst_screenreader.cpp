@@ -125,15 +125,23 @@ class tst_ScreenReader : public QObject {
             count += int(plain(one).contains(plain(words)));
         return count;
     }
-    // A question of the bank, other than `except`, heard since the last key.
+    // A question of the bank, other than `except`, heard since the last key:
+    // in a notice, whole, or read from its field, which the screen reader
+    // reads from its first line, so a long question is heard to where its
+    // line wraps.
     const Question* questionHeard(const Question* except, int seconds = 60) const
     {
+        const auto holds = [](const QString& said, const Question& question) {
+            const QString words = plain(said);
+            const QString text = plain(question.text);
+            return words.contains(text) || (words.size() >= 40 && text.startsWith(words));
+        };
         const Question* found = nullptr;
         reader_->waitFor(
             mark,
             [&](const QString& said) {
                 for (const Question& question : bank) {
-                    if (&question != except && plain(said).contains(plain(question.text))) {
+                    if (&question != except && holds(said, question)) {
                         found = &question;
                         return true;
                     }
